@@ -1,0 +1,38 @@
+#include "data/fades.h"
+
+#include "shell/platform.h"
+
+void highcolor_fade_in(BITMAP* image, int speed) {
+  BITMAP* frame = create_bitmap(screen->w, screen->h);
+  if (frame) {
+    if (speed <= 0) speed = 16;
+    for (int alpha = 0; alpha <= 255; alpha += speed) {
+      clear_bitmap(frame);
+      set_trans_blender(0, 0, 0, alpha);
+      draw_trans_sprite(frame, image, 0, 0);
+      platform_wait_retrace();
+      platform_present(frame);
+    }
+    destroy_bitmap(frame);
+  }
+  platform_present(image);
+}
+
+void highcolor_fade_out(int speed) {
+  BITMAP* copy = create_bitmap(screen->w, screen->h);
+  BITMAP* frame = copy ? create_bitmap(screen->w, screen->h) : nullptr;
+  if (frame) {
+    blit(screen, copy, 0, 0, 0, 0, screen->w, screen->h);
+    if (speed <= 0) speed = 16;
+    for (int alpha = 255 - speed; alpha > 0; alpha -= speed) {
+      clear_bitmap(frame);
+      set_trans_blender(0, 0, 0, alpha);
+      draw_trans_sprite(frame, copy, 0, 0);
+      platform_wait_retrace();
+      platform_present(frame);
+    }
+    destroy_bitmap(frame);
+  }
+  if (copy) destroy_bitmap(copy);
+  platform_blackout();
+}

@@ -1,0 +1,10 @@
+// The flags file "data/flags/flags.txt": the pictures of planted flags.
+#pragma once
+#include <allegro.h>
+
+constexpr int flag_slots = 99;
+
+extern int flagacc;
+extern BITMAP* flags[flag_slots];
+
+void take_flags();

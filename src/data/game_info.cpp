@@ -1,0 +1,46 @@
+#include "data/game_info.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "data/attributes.h"
+#include "data/data_file.h"
+#include "procedures/resource_check.h"
+
+int missions;
+mission_entry mission[mission_slots];
+char maps[map_slots][map_path_room];
+
+void take_infos() {
+  data_file f("GAMEINFOS.txt");
+  require_open(f);
+
+  int mission_count = 0;
+  require(read_count(f, mission_count, mission_slots - 1, "the number of missions"), f);
+  missions = mission_count;
+  for (int i = 1; i <= mission_count; i++) {
+    char what[64];
+    std::snprintf(what, sizeof what, "the level of mission %d", i);
+    require(read_int(f, mission[i].level, what), f);
+    std::snprintf(what, sizeof what, "the briefing picture of mission %d", i);
+    mission[i].image = take_bitmap(f, what);
+  }
+
+  // A campaign without a level would leave the play loop nothing to build.
+  int level_count = 0;
+  const char* count_what = "the number of levels";
+  require(read_int(f, level_count, count_what), f);
+  if (level_count < 1 || level_count > map_slots - 1)
+    fatal_error("%s line %d: %s must be 1 to %d, found %d", f.name, f.line, count_what,
+                map_slots - 1, level_count);
+  gameop.level_count = level_count;
+  for (int i = 1; i <= level_count; i++) {
+    char what[64];
+    std::snprintf(what, sizeof what, "the path of level %d", i);
+    char path[map_path_room];
+    require(read_path(f, path, map_path_room - 1, what), f);
+    std::memcpy(maps[i], path, sizeof path);
+  }
+
+  gameop.current_level = 1;
+}

@@ -1,0 +1,18 @@
+// The game info file "GAMEINFOS.txt": mission briefings and level file paths.
+#pragma once
+#include <allegro.h>
+
+constexpr int mission_slots = 10;
+constexpr int map_slots = 99;
+constexpr int map_path_room = 50;  // 49 characters and the terminator
+
+struct mission_entry {
+  BITMAP* image;
+  int level;
+};
+
+extern int missions;
+extern mission_entry mission[mission_slots];
+extern char maps[map_slots][map_path_room];
+
+void take_infos();

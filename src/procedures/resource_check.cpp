@@ -1,0 +1,25 @@
+#include "procedures/resource_check.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+#include "shell/platform.h"
+
+void fatal_error(const char* format, ...) {
+  char text[600];
+  int used = std::snprintf(text, sizeof text, "Error : ");
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text + used, sizeof text - used, format, args);
+  va_end(args);
+  platform_leave_graphics();
+  platform_message(text);
+  std::exit(1);
+}
+
+void available_ver(const char* name, BITMAP* resource, int mode) {
+  if (resource) return;
+  if (mode == 1) fatal_error("Could not load %s", name);
+  if (mode == 2) fatal_error("Could not create %s", name);
+}

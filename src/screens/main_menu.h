@@ -1,0 +1,5 @@
+#pragma once
+
+// Shows the main menu from item *choice and returns the confirmed item
+// (1 new game, 2 load game, 3 options, 4 exit), also left in *choice.
+int menus(int* choice);

@@ -1,0 +1,39 @@
+#include "shell/briefing.h"
+
+#include "data/attributes.h"
+#include "data/fades.h"
+#include "data/game_info.h"
+#include "data/settings.h"
+#include "procedures/samples.h"
+#include "shell/platform.h"
+
+static int briefing_of(int level) {
+  for (int i = 1; i <= missions; i++)
+    if (mission[i].level == level) return i;
+  return 0;
+}
+
+void gen_mission() {
+  int found = briefing_of(gameop.current_level);
+  if (found == 0) return;
+  BITMAP* image = mission[found].image;
+  highcolor_fade_in(image, 16);
+  platform_present(image);
+  if (musicon) start_sample(gameop.mission_sample, 100, 128, 1000, 0);
+  // A confirming key still down from before (the Enter that started the
+  // game) must be released before one counts.
+  bool waiting = true;
+  bool held = true;
+  while (waiting && !platform_quit_requested()) {
+    bool confirming = key[KEY_SPACE] || key[KEY_ENTER] || key[KEY_ESC];
+    if (confirming && !held) {
+      waiting = false;
+    } else if (!confirming) {
+      held = false;
+    }
+    platform_present(image);
+    if (waiting) platform_wait_tick();
+  }
+  halt_sample(gameop.mission_sample);
+  highcolor_fade_out(16);
+}

@@ -1,0 +1,41 @@
+#include "shell/game_menu.h"
+
+#include "data/attributes.h"
+#include "data/game_info.h"
+#include "screens/menu_files.h"
+#include "shell/play_loop.h"
+#include "shell/transitions.h"
+#include "world/records.h"
+
+static void carry_out(int item, BITMAP* map) {
+  if (item == 1) {
+    paused = 0;
+  } else if (item == 2) {
+    health = 100;
+    electricity = 0;
+    reorstart(maps[gameop.current_level], map);
+    paused = 0;
+  } else if (item == 3) {
+    finalul = 0;
+  }
+}
+
+void gamemenu(BITMAP* buffer, BITMAP* map) {
+  static const int highlight_y[4] = {0, 204, 228, 254};
+  // Starts latched once per program; Enter ignores it.
+  static int press = 1;
+  masked_blit(gmenu.panel, buffer, 0, 0, 100, 100, 440, 280);
+  if (key[KEY_DOWN] && gmenu.item <= 2 && press == 0) {
+    gmenu.item++;
+    press = 1;
+  } else if (key[KEY_UP] && gmenu.item > 1 && press == 0) {
+    gmenu.item--;
+    press = 1;
+  } else if (key[KEY_ENTER]) {
+    carry_out(gmenu.item, map);
+    gmenu.item = 1;
+  } else if (!key[KEY_DOWN] && !key[KEY_UP] && !key[KEY_ENTER]) {
+    press = 0;
+  }
+  masked_blit(gmenu.cursor, buffer, 0, 0, 240, highlight_y[gmenu.item], 320, 200);
+}

@@ -1,0 +1,169 @@
+#include "shell/platform.h"
+
+#include <cstdio>
+#include <cstring>
+
+std::atomic<int> speed_counter{0};
+// Counts every timer call, consumed or not, so a loop can sleep until the
+// next one whatever the play loop does to speed_counter.
+static std::atomic<int> tick_clock{0};
+
+void increment_speed_counter() {
+  speed_counter++;
+  tick_clock++;
+}
+END_OF_FUNCTION(increment_speed_counter)
+
+static bool headless = false;
+static std::atomic<bool> quit_requested{false};
+static bool quit_when_script_ends = false;
+static const script_step* script = nullptr;
+static int script_length = 0;
+static int script_pass = 0;
+static int last_tick_seen = 0;
+// What the screen shows now, so an unchanged frame is not sent to X again.
+static BITMAP* shown = nullptr;
+
+static void fail_start(const char* what) {
+  set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
+  std::fprintf(stderr, "Error : %s: %s\n", what, allegro_error);
+  std::exit(1);
+}
+
+void platform_start() {
+  if (allegro_init() != 0) fail_start("Could not start Allegro");
+  if (install_keyboard() != 0) fail_start("Could not install the keyboard");
+  if (install_timer() != 0) fail_start("Could not install the timer");
+  // Without a sound device the game runs silent.
+  install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr);
+  LOCK_VARIABLE(speed_counter);
+  LOCK_FUNCTION(increment_speed_counter);
+  install_int_ex(increment_speed_counter, BPS_TO_TIMER(60));
+  set_color_depth(16);
+  if (set_gfx_mode(GFX_AUTODETECT, 640, 480, 0, 0) != 0)
+    fail_start("Could not set a 640x480 16-bit graphics mode");
+  set_window_title("Voltrunner");
+  shown = create_bitmap(screen->w, screen->h);
+  // Start-up takes less than a tick on a fast machine; the main menu only
+  // runs while ticks are due, so wait for the first one.
+  while (speed_counter.load() <= 0) rest(1);
+  last_tick_seen = tick_clock.load();
+}
+
+void platform_start_headless() {
+  headless = true;
+  install_allegro(SYSTEM_NONE, &errno, std::atexit);
+  set_color_depth(16);
+  set_color_conversion(COLORCONV_TOTAL);
+  screen = create_bitmap(640, 480);
+  clear_bitmap(screen);
+}
+
+static bool same_as_shown(BITMAP* frame) {
+  if (!shown || frame->w != shown->w || frame->h != shown->h) return false;
+  int bytes = frame->w * 2;
+  for (int y = 0; y < frame->h; y++)
+    if (std::memcmp(frame->line[y], shown->line[y], bytes) != 0) return false;
+  return true;
+}
+
+static int frames_presented = 0;
+
+int platform_frames_presented() { return frames_presented; }
+
+void platform_blackout() {
+  frames_presented++;
+  rectfill(screen, 0, 0, screen->w - 1, screen->h - 1, makecol(0, 0, 0));
+  if (shown) clear_bitmap(shown);
+}
+
+void platform_present(BITMAP* frame) {
+  frames_presented++;
+  if (headless) {
+    blit(frame, screen, 0, 0, 0, 0, 640, 480);
+    return;
+  }
+  if (same_as_shown(frame)) return;
+  blit(frame, screen, 0, 0, 0, 0, screen->w, screen->h);
+  if (shown) blit(frame, shown, 0, 0, 0, 0, screen->w, screen->h);
+}
+
+static void release_keys() {
+  for (int k = 0; k < KEY_MAX; k++) key[k] = 0;
+}
+
+static void apply_step(const script_step& step) {
+  release_keys();
+  for (int k : step.keys)
+    if (k > 0 && k < KEY_MAX) key[k] = 1;
+  speed_counter += step.ticks;
+}
+
+bool platform_quit_requested() { return quit_requested.load(); }
+void platform_request_quit() { quit_requested = true; }
+void platform_clear_quit() { quit_requested = false; }
+
+void platform_run_script(const script_step* steps, int count, bool quit_at_end) {
+  quit_when_script_ends = quit_at_end;
+  quit_requested = false;
+  script = steps;
+  script_length = count;
+  script_pass = 0;
+  if (count > 0) {
+    apply_step(steps[0]);
+  } else {
+    release_keys();
+  }
+}
+
+int platform_script_passes() { return script_pass; }
+
+void platform_wait_tick() {
+  if (headless) {
+    script_pass++;
+    if (script_pass < script_length) {
+      apply_step(script[script_pass]);
+    } else {
+      release_keys();
+      speed_counter += 1;
+      if (quit_when_script_ends) quit_requested = true;
+      // A screen that never ends under a finished script is a failed test,
+      // not a hang.
+      if (script_pass > script_length + 200000) {
+        std::fputs("the key script ran out and the screen never ended\n", stderr);
+        std::abort();
+      }
+    }
+    return;
+  }
+  while (tick_clock.load() == last_tick_seen) rest(1);
+  last_tick_seen = tick_clock.load();
+}
+
+void platform_wait_retrace() {
+  // A retrace is a sixtieth of a second, and ticks pile up meanwhile.
+  if (headless) {
+    speed_counter += 1;
+    return;
+  }
+  // The X11 driver has no real retrace to wait for; the 60 Hz tick paces the
+  // fades at the same rate a monitor would.
+  if (gfx_driver && gfx_driver->vsync) {
+    vsync();
+  } else {
+    platform_wait_tick();
+  }
+}
+
+void platform_message(const char* text) {
+  if (headless) {
+    std::fprintf(stderr, "%s\n", text);
+  } else {
+    std::fprintf(stderr, "%s\n", text);
+    allegro_message("%s\n", text);
+  }
+}
+
+void platform_leave_graphics() {
+  if (!headless) set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
+}

@@ -1,0 +1,278 @@
+#include "shell/play_loop.h"
+
+#include "data/attributes.h"
+#include "data/fades.h"
+#include "data/game_info.h"
+#include "data/settings.h"
+#include "procedures/camera.h"
+#include "procedures/resource_check.h"
+#include "procedures/samples.h"
+#include "screens/info_screens.h"
+#include "shell/briefing.h"
+#include "shell/dialogue.h"
+#include "shell/game_menu.h"
+#include "shell/platform.h"
+#include "shell/transitions.h"
+#include "world/collision.h"
+#include "world/lasers.h"
+#include "world/level_file.h"
+#include "world/level_map.h"
+#include "world/level_release.h"
+#include "world/powerups.h"
+#include "world/records.h"
+#include "world/world_draw.h"
+
+int frame_counter = 0;
+int paused = 0;
+int finalul = 1;
+int finalcong = 0;
+
+// A slow machine may need to catch up a few ticks in one frame; ticks that
+// piled up while the game was paused, fading or in a briefing are not run.
+constexpr int max_ticks_per_frame = 5;
+
+namespace {
+// Obtained once, on the first run, and kept: every run uses the same ones.
+BITMAP* hero_sheet = nullptr;
+BITMAP* laser_sprite = nullptr;
+BITMAP* backdrop = nullptr;
+// Made for each run.
+BITMAP* buffer = nullptr;
+BITMAP* map = nullptr;
+
+int right_counter = 1;
+int left_counter = 0;
+int jump_counter = 0;
+// Whether the previous frame ran in play mode, so that its ticks are fresh.
+bool was_playing = false;
+}  // namespace
+
+static BITMAP* load_checked(const char* path, const char* label) {
+  BITMAP* bitmap = load_bitmap(path, nullptr);
+  available_ver(label, bitmap, 1);
+  return bitmap;
+}
+
+static void obtain_run_resources() {
+  buffer = create_bitmap(640, 480);
+  available_ver("buffer", buffer, 2);
+  gameop.dialogue_panel = create_bitmap(240, 100);
+  available_ver("Dialogue table", gameop.dialogue_panel, 2);
+  di2 = 0;
+  if (!hero_sheet) {
+    hero_sheet = load_checked("data/tarvo2.bmp", "tarvo2.bmp");
+    laser_sprite = load_checked("data/electa.bmp", "data/electa.bmp");
+    steam.bitmap = load_checked("data/explosion.bmp", "data/explosion.bmp");
+    backdrop = load_checked("data/table.bmp", "data/table.bmp");
+  }
+  map = create_bitmap(map_bitmap_w, map_bitmap_h);
+  available_ver("map", map, 1);
+  if (!sounds[1]) sounds[1] = load_sample("data/sound/jump.wav");
+  if (!sounds[0]) sounds[0] = load_sample("data/sound/shok.wav");
+}
+
+static void release_run_resources() {
+  release_level_pictures();
+  destroy_bitmap(map);
+  destroy_bitmap(buffer);
+  destroy_bitmap(gameop.dialogue_panel);
+  map = buffer = gameop.dialogue_panel = nullptr;
+}
+
+void position_setting() {
+  if (player_x <= 319) {
+    playerf.screen_x = player_x;
+  } else if (player_x > mapx - 320) {
+    playerf.screen_x = 640 - (mapx - player_x);
+  } else {
+    playerf.screen_x = 320;
+  }
+  if (player_y <= 239) {
+    playerf.screen_y = player_y;
+  } else if (player_y > mapy - 240) {
+    playerf.screen_y = 480 - (mapy - player_y);
+  } else {
+    playerf.screen_y = 240;
+  }
+}
+
+void useSounds(int jump) {
+  if (jump == 1 && soundon) start_sample(sounds[1], 255, 128, 1000, 0);
+}
+
+static void draw_hero() {
+  masked_blit(hero_sheet, buffer, imagex(jump_counter, left_counter, right_counter),
+              imagey(left_counter, right_counter), playerf.screen_x - weight / 2,
+              playerf.screen_y - height / 2, weight, height);
+}
+
+static int hero_free(int direction) {
+  return collision_detect(player_x, player_y, weight, height, 1, direction);
+}
+
+static void one_tick() {
+  if (key[KEY_RIGHT] && hero_free(2) == 1) {
+    player_x += distance(3, 2);
+    right_counter++;
+    left_counter = 0;
+  } else if (key[KEY_LEFT] && hero_free(4) == 1) {
+    player_x -= distance(3, 4);
+    left_counter++;
+    right_counter = 0;
+  } else if (right_counter != 0) {
+    right_counter = 1;
+  } else if (left_counter != 0) {
+    left_counter = 1;
+  }
+  if (key[KEY_A] && jump_counter <= 24 && hero_free(1) == 1) {
+    player_y -= distance(5, 1);
+    jump_counter++;
+  } else if (hero_free(3) == 1) {
+    player_y += distance(3, 3);
+    jump_counter = 35;
+  }
+  if (!key[KEY_A] && hero_free(3) == 0) {
+    jump_counter = 0;
+  } else if (jump_counter > 0 && hero_free(3) == 0) {
+    jump_counter = 26;
+  }
+  if (key[KEY_SPACE]) create_laser(right_counter);
+  if (key[KEY_ESC]) paused = 1;
+  frame_counter++;
+  times++;
+  speed_counter--;
+  useSounds(jump_counter);
+}
+
+static void run_ticks() {
+  int pending = speed_counter.load();
+  int most = was_playing ? max_ticks_per_frame : 1;
+  if (pending > most) {
+    // The clock still shows the time since the program started.
+    int dropped = pending - most;
+    speed_counter -= dropped;
+    frame_counter += dropped;
+  }
+  for (int n = 0; n < most && speed_counter > 0; n++) one_tick();
+}
+
+static void draw_hud() {
+  int green = makecol(0, 255, 0);
+  masked_blit(gameop.health_icon, buffer, 0, 0, 38, 30, 38, 38);
+  textprintf_ex(buffer, font, 80, 53, green, -1, "x %d", health);
+  textprintf_ex(buffer, font, 550, 135, green, -1, "%d : %d", frame_counter / 3600,
+                (frame_counter % 3600) / 60);
+  masked_blit(gameop.time_icon, buffer, 0, 0, 600, 120, 32, 32);
+  textprintf_ex(buffer, font, 550, 53, green, -1, "%d x ", electricity);
+  masked_blit(gameop.electricity_icon, buffer, 0, 0, 600, 35, 15, 32);
+  textprintf_ex(buffer, font, 530, 95, green, -1, "%5d x ", playerf.score);
+  masked_blit(gameop.score_icon, buffer, 0, 0, 600, 80, 32, 32);
+}
+
+static void draw_scene() {
+  position_setting();
+  world_move(1, buffer, laser_sprite, stage.background, map);
+  draw_hero();
+}
+
+static void play_frame() {
+  bool playing = di == 0 && paused == 0;
+  if (playing) {
+    run_ticks();
+    int p = collision_detect(player_x, player_y, weight, height, 2, 0);
+    if (p != 0) activation_pwu(p);
+    int m = collision_detect(player_x, player_y, weight, height, 3, 0);
+    if (m != 0) health -= monster[m].damage;
+    if (health < 0) health = 0;
+    draw_scene();
+    world_move(2, buffer, laser_sprite, stage.background, map);
+  }
+  if (di != 0) {
+    world_write(buffer, map, laser_sprite);
+    draw_hero();
+    dialogue(buffer, backdrop);
+  } else if (paused != 0) {
+    world_write(buffer, map, laser_sprite);
+    draw_hero();
+    gamemenu(buffer, map);
+  } else {
+    draw_hud();
+  }
+  platform_present(buffer);
+  clear_bitmap(buffer);
+  was_playing = playing && di == 0 && paused == 0;
+  platform_wait_tick();
+}
+
+// The level ended in this frame: the hero died or reached the finish.
+static void end_level() {
+  if (health <= 0) {
+    reorstart(maps[gameop.current_level], map);
+  } else if (gameop.current_level < gameop.level_count) {
+    gameop.current_level++;
+    reorstart(maps[gameop.current_level], map);
+  } else {
+    finalcong = 1;
+    finalul = 0;
+  }
+  draw_scene();
+  highcolor_fade_in(buffer, 8);
+  clear_bitmap(buffer);
+  was_playing = false;
+}
+
+static void end_run() {
+  release_run_resources();
+  if (finalcong == 0) {
+    highcolor_fade_out(8);
+    finalul = 1;
+    game_over();
+  } else {
+    congratulations();
+    finalcong = 0;
+    finalul = 1;
+  }
+  paused = 0;
+}
+
+static void start_level() {
+  gen_mission();
+  create_world(maps[gameop.current_level]);
+  create_map(map);
+  player_x = playerf.start_x;
+  player_y = playerf.start_y;
+  draw_scene();
+  highcolor_fade_in(buffer, 8);
+  clear_bitmap(buffer);
+  if (musicon) start_sample(stage.music, 255, 128, 1000, 1);
+}
+
+void real_game() {
+  obtain_run_resources();
+  right_counter = 1;
+  left_counter = 0;
+  jump_counter = 0;
+  playerf.screen_x = 320;
+  playerf.screen_y = 240;
+  start_level();
+  was_playing = false;
+  while (true) {
+    if (platform_quit_requested()) {
+      release_run_resources();
+      finalul = 1;
+      finalcong = 0;
+      paused = 0;
+      return;
+    }
+    if (finalul == 1 && health != 0 && !final()) {
+      play_frame();
+      continue;
+    }
+    halt_sample(stage.music);
+    if (finalul == 0) {
+      end_run();
+      return;
+    }
+    end_level();
+  }
+}

@@ -1,0 +1,20 @@
+// One run of play: the hero's ticks, the world's frames, the HUD and the
+// overlays, from the first level of the run until the player leaves it.
+#pragma once
+
+// Play ticks run since the program started; the HUD clock shows it.
+extern int frame_counter;
+// 1 while the in-game menu is up (POSIX already has a pause()).
+extern int paused;
+// 1 while the run goes on.
+extern int finalul;
+// 1 when the last level has been completed.
+extern int finalcong;
+
+// One run from gameop.current_level until the player quits it, completes the
+// campaign, or the program is asked to close.
+void real_game();
+// Places the hero on the screen: centred, except near the level's edges.
+void position_setting();
+// Plays the jump sound in the tick in which a jump starts.
+void useSounds(int jump);

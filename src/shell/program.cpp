@@ -1,0 +1,65 @@
+#include "shell/program.h"
+
+#include "data/attributes.h"
+#include "data/fades.h"
+#include "data/flags.h"
+#include "data/game_info.h"
+#include "data/settings.h"
+#include "procedures/samples.h"
+#include "screens/load_game.h"
+#include "screens/main_menu.h"
+#include "screens/menu_files.h"
+#include "shell/platform.h"
+#include "shell/play_loop.h"
+#include "world/records.h"
+
+void load_game_data() {
+  take_atributes();
+  take_infos();
+  take_flags();
+  take_menu();
+  take_save();
+  take_settings();
+}
+
+static void start_menu_music() {
+  if (musicon) start_sample(menu.music, 100, 128, 1000, 1);
+}
+
+static void play_run() {
+  halt_sample(menu.music);
+  highcolor_fade_out(16);
+  real_game();
+  save_game();
+  electricity = 0;
+  health = 100;
+  highcolor_fade_in(menu.background, 16);
+  start_menu_music();
+}
+
+void main_menu_loop() {
+  int choice = 1;
+  int running = 1;
+  start_menu_music();
+  while (running == 1) {
+    menus(&choice);
+    gameop.current_level = 1;
+    if (choice == 1) {
+      play_run();
+    } else if (choice == 2) {
+      gameop.current_level = load_game();
+      if (gameop.current_level != 0) play_run();
+    } else if (choice == 4) {
+      running = 0;
+    }
+  }
+  save_game();
+  save_settings();
+}
+
+int run_program() {
+  platform_start();
+  load_game_data();
+  main_menu_loop();
+  return 0;
+}

@@ -1,0 +1,72 @@
+#include "world/lasers.h"
+
+#include <cstdlib>
+
+#include "data/attributes.h"
+#include "data/settings.h"
+#include "procedures/samples.h"
+#include "world/collision.h"
+#include "world/records.h"
+
+void create_laser(int right) {
+  // The tick of the previous call: the play loop calls on every tick the key
+  // is down, so a held key keeps pushing this forward and fires only once.
+  static int stat = 0;
+  int side = right ? 2 : 4;
+  bool ready = times > stat + 5 && electricity != 0 &&
+               collision_detect(player_x, player_y, weight, height, 1, side) == 1 &&
+               monacc != 0 && nrlaser < laser_slots - 1;
+  stat = times;
+  if (!ready) return;
+
+  nrlaser++;
+  electricity--;
+  laser_shot& shot = laser[nrlaser];
+  shot.y = player_y + height / 2;
+  shot.travelled = 0;
+  shot.x = right ? player_x + weight : player_x - laser_w;
+  shot.dir = right ? 1 : 0;
+}
+
+// Every laser ends with the same crackle, whatever stopped it.
+static void laser_ends(int index) {
+  remove_entry(laser, nrlaser, index);
+  if (soundon) start_sample(sounds[0], 99, 128, 1000, 0);
+}
+
+static void monster_dies(int index) {
+  level_mover& m = monster[index];
+  if (m.kind < 4) monsters--;
+  steam.x = m.x;
+  steam.y = m.y;
+  steam.frame = 0;
+  remove_entry(monster, monacc, index);
+  playerf.score += (rand() % 50) + 100;
+}
+
+void world_laser() {
+  // After a removal the next laser has slid into index i, so i only moves on
+  // past a laser that stays.
+  for (int i = 1; i <= nrlaser;) {
+    const laser_shot& shot = laser[i];
+    int m = collision_detect(shot.x, shot.y, laser_w, laser_h, 3, 0);
+    if (m == 0) {
+      i++;
+      continue;
+    }
+    monster[m].hp -= 2;
+    if (monster[m].hp < 1) monster_dies(m);
+    laser_ends(i);
+  }
+
+  for (int i = 1; i <= nrlaser;) {
+    laser_shot& shot = laser[i];
+    if (shot.travelled < 641 && collision_detect(shot.x, shot.y, laser_w, laser_h, 1, 0) == 1) {
+      shot.x += shot.dir == 1 ? 3 : -3;
+      shot.travelled += 3;
+      i++;
+    } else {
+      laser_ends(i);
+    }
+  }
+}

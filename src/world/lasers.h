@@ -1,0 +1,11 @@
+// The hero's lasers: firing, flight, hits and monster deaths.
+#pragma once
+
+constexpr int laser_w = 32;
+constexpr int laser_h = 7;
+
+// Fires one laser to the right when `right` is non-zero, else to the left,
+// when the rate, the charge, the room and living monsters allow it.
+void create_laser(int right);
+// One step of every laser in flight: hits first, then flight.
+void world_laser();

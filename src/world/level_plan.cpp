@@ -1,0 +1,117 @@
+#include "world/level_plan.h"
+
+#include <cstdio>
+#include <cstring>
+
+static bool field(data_file& f, int& out, const char* name, const char* table, int i) {
+  char what[80];
+  std::snprintf(what, sizeof what, "the %s of %s %d", name, table, i);
+  return read_int(f, out, what);
+}
+
+static bool rectangle(data_file& f, int& x, int& y, int& w, int& h, const char* table,
+                      int i) {
+  return field(f, x, "x", table, i) && field(f, y, "y", table, i) &&
+         field(f, w, "width", table, i) && field(f, h, "height", table, i);
+}
+
+static bool picture(data_file& f, char* out, const char* table, int i) {
+  char what[80];
+  std::snprintf(what, sizeof what, "the picture of %s %d", table, i);
+  return read_path(f, out, max_path, what);
+}
+
+static bool read_table_count(data_file& f, int& out, int most, const char* plural) {
+  char what[80];
+  std::snprintf(what, sizeof what, "the number of %s", plural);
+  return read_count(f, out, most, what);
+}
+
+// Blocks, illusions, animations and power-ups share one layout; only the
+// power-up carries a kind before its picture.
+static bool read_objects(data_file& f, planned_object* table, int& n, int most,
+                         const char* name, const char* plural, bool with_kind) {
+  if (!read_table_count(f, n, most, plural)) return false;
+  for (int i = 1; i <= n; i++) {
+    level_object& e = table[i].record;
+    e = level_object{};
+    if (!rectangle(f, e.x, e.y, e.w, e.h, name, i)) return false;
+    if (with_kind && !field(f, e.kind, "kind", name, i)) return false;
+    if (!picture(f, table[i].path, name, i)) return false;
+  }
+  return true;
+}
+
+static bool read_platforms(data_file& f, level_plan& p) {
+  const char* name = "moving platform";
+  if (!read_table_count(f, p.platform_count, platform_slots - 1, "moving platforms"))
+    return false;
+  // Platforms borrow the world slots after the blocks for their rectangles.
+  if (p.block_count + p.platform_count > world_slots - 1) {
+    std::snprintf(f.error, sizeof f.error,
+                  "%s line %d: blocks and moving platforms together must be at most %d, "
+                  "found %d",
+                  f.name, f.line, world_slots - 1, p.block_count + p.platform_count);
+    return false;
+  }
+  for (int i = 1; i <= p.platform_count; i++) {
+    level_mover& e = p.platforms[i].record;
+    e = level_mover{};
+    if (!rectangle(f, e.x, e.y, e.w, e.h, name, i) || !field(f, e.x_end, "end x", name, i) ||
+        !field(f, e.y_end, "end y", name, i) || !field(f, e.speed, "speed", name, i) ||
+        !field(f, e.dir, "direction", name, i) || !picture(f, p.platforms[i].path, name, i))
+      return false;
+  }
+  return true;
+}
+
+static bool read_monsters(data_file& f, level_plan& p) {
+  const char* name = "monster";
+  if (!read_table_count(f, p.monster_count, monster_slots - 1, "monsters")) return false;
+  for (int i = 1; i <= p.monster_count; i++) {
+    level_mover& e = p.monsters[i].record;
+    e = level_mover{};
+    if (!rectangle(f, e.x, e.y, e.w, e.h, name, i) || !field(f, e.hp, "hit points", name, i) ||
+        !field(f, e.damage, "damage", name, i) || !field(f, e.speed, "speed", name, i) ||
+        !field(f, e.kind, "kind", name, i) || !picture(f, p.monsters[i].path, name, i))
+      return false;
+  }
+  return true;
+}
+
+// The text keeps what follows the number, leading blanks included, and the
+// line end becomes one blank; a text that already fills the room gets none.
+static bool read_lines(data_file& f, level_plan& p) {
+  if (!read_table_count(f, p.line_count, dialog_slots - 1, "dialogue lines")) return false;
+  for (int i = 1; i <= p.line_count; i++) {
+    dialog_line& d = p.lines[i];
+    d = dialog_line{};
+    if (!field(f, d.speaker, "speaker", "dialogue line", i)) return false;
+    if (!read_line_rest(f, d.text, dialog_line_longest)) return false;
+    int length = static_cast<int>(std::strlen(d.text));
+    if (length < dialog_line_longest) {
+      d.text[length] = ' ';
+      d.text[length + 1] = '\0';
+    }
+  }
+  return true;
+}
+
+bool read_level_plan(data_file& f, level_plan& p) {
+  return read_int(f, p.mapx, "the level width") && read_int(f, p.mapy, "the level height") &&
+         read_int(f, p.start_x, "the hero's start x") &&
+         read_int(f, p.start_y, "the hero's start y") &&
+         read_int(f, p.electricity, "the electricity granted") &&
+         read_path(f, p.background, max_path, "the background picture") &&
+         read_path(f, p.music, max_path, "the music") &&
+         read_int(f, p.finish_x, "the finish x") && read_int(f, p.finish_y, "the finish y") &&
+         read_objects(f, p.blocks, p.block_count, world_slots - 1, "block", "blocks", false) &&
+         read_objects(f, p.illusions, p.illusion_count, illusion_slots - 1, "illusion",
+                      "illusions", false) &&
+         read_objects(f, p.animations, p.animation_count, animation_slots - 1, "animation",
+                      "animations", false) &&
+         read_platforms(f, p) &&
+         read_objects(f, p.powerups, p.powerup_count, powerup_slots - 1, "power-up",
+                      "power-ups", true) &&
+         read_monsters(f, p) && read_lines(f, p);
+}

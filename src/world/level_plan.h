@@ -1,0 +1,39 @@
+// A level file read and checked in full before any world record changes, so
+// that a faulty file can be refused with the world left as it was.
+#pragma once
+#include "data/data_file.h"
+#include "world/records.h"
+
+constexpr int path_room = max_path + 1;
+
+struct planned_object {
+  level_object record;
+  char path[path_room];
+};
+
+struct planned_mover {
+  level_mover record;
+  char path[path_room];
+};
+
+struct level_plan {
+  int mapx, mapy;
+  int start_x, start_y;
+  int electricity;
+  char background[path_room];
+  char music[path_room];
+  int finish_x, finish_y;
+  int block_count, illusion_count, animation_count, platform_count;
+  int powerup_count, monster_count, line_count;
+  planned_object blocks[world_slots];
+  planned_object illusions[illusion_slots];
+  planned_object animations[animation_slots];
+  planned_mover platforms[platform_slots];
+  planned_object powerups[powerup_slots];
+  planned_mover monsters[monster_slots];
+  dialog_line lines[dialog_slots];
+};
+
+// Fills `plan` from the open file; on the first fault returns false with
+// f.error naming the line.
+bool read_level_plan(data_file& f, level_plan& plan);

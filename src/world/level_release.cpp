@@ -1,0 +1,29 @@
+#include "world/level_release.h"
+
+#include <allegro.h>
+
+#include "procedures/samples.h"
+#include "world/records.h"
+
+static void release(BITMAP*& bitmap) {
+  if (bitmap) destroy_bitmap(bitmap);
+  bitmap = nullptr;
+}
+
+void release_level_pictures() {
+  release(stage.background);
+  if (stage.music) {
+    halt_sample(stage.music);
+    destroy_sample(stage.music);
+    stage.music = nullptr;
+  }
+  for (int i = 1; i <= pwuacc; i++) release(powerup[i].bitmap);
+  for (int i = 1; i <= monacc; i++) release(monster[i].bitmap);
+  for (int i = 1; i <= movacc; i++) release(movep[i].bitmap);
+  for (int i = 1; i <= anmacc; i++) release(animation[i].bitmap);
+}
+
+void release_static_pictures() {
+  for (int i = 1; i <= objacc; i++) release(world[i].bitmap);
+  for (int i = 1; i <= illacc; i++) release(illuzionary[i].bitmap);
+}

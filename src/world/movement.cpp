@@ -1,0 +1,104 @@
+#include "world/movement.h"
+
+#include "world/collision.h"
+#include "world/records.h"
+
+static bool free_towards(int x, int y, int w, int h, int direction) {
+  return collision_detect(x, y, w, h, 1, direction) != 0;
+}
+
+// Walks while there is ground one full width ahead, so it turns at ledges as
+// well as at walls. Turning left happens at once; turning right waits a step.
+static void move_walker(level_mover& m) {
+  if (m.dir == 0) {
+    if (free_towards(m.x, m.y, m.w, m.h, 2) && !free_towards(m.x + m.w, m.y, m.w, m.h, 3))
+      m.x += m.speed;
+    else
+      m.dir = 1;
+  }
+  if (m.dir != 0) m.dir = 1;
+  if (m.dir == 1) {
+    if (free_towards(m.x, m.y, m.w, m.h, 4) && !free_towards(m.x - m.w, m.y, m.w, m.h, 3))
+      m.x -= m.speed;
+    else
+      m.dir = 0;
+  }
+}
+
+// Chasers go for the hero's left edge and stay put when level with it.
+static void chase_across(level_mover& m) {
+  if (free_towards(m.x, m.y, m.w, m.h, 2) && m.x < player_x) {
+    m.x += m.speed;
+    m.dir = 0;
+  } else if (free_towards(m.x, m.y, m.w, m.h, 4) && m.x > player_x) {
+    m.x -= m.speed;
+    m.dir = 1;
+  }
+}
+
+static void chase_up_down(level_mover& m) {
+  if (free_towards(m.x, m.y, m.w, m.h, 1) && m.y > player_y)
+    m.y -= m.speed;
+  else if (free_towards(m.x, m.y, m.w, m.h, 3) && m.y < player_y)
+    m.y += m.speed;
+}
+
+static void fall(level_mover& m) {
+  if (free_towards(m.x, m.y, m.w, m.h, 3)) m.y += 1;
+}
+
+void move_monster(int i) {
+  level_mover& m = monster[i];
+  if (m.kind == 1) {
+    move_walker(m);
+    fall(m);
+  } else if (m.kind == 2) {
+    chase_across(m);
+    fall(m);
+  } else if (m.kind == 3) {
+    chase_across(m);
+    chase_up_down(m);
+  }
+}
+
+// A platform turns at its far end and moves back in the same step, but rests
+// one step at its start; that asymmetry is part of its rhythm.
+static void travel(int& pos, int start, int end, int& dir, int step) {
+  if (pos < end && dir != 0)
+    pos += step;
+  else
+    dir = 0;
+  if (pos > start && dir == 0)
+    pos -= step;
+  else
+    dir = 1;
+}
+
+void move_platform(int i) {
+  level_mover& p = movep[i];
+  level_object& w = world[objacc + i];
+  travel(w.x, p.x, p.x_end, p.dir, p.speed);
+  travel(w.y, p.y, p.y_end, p.dir_y, 1);
+
+  // The platform grown by a pixel above and below: riders on top and a hero
+  // pressed against the underside are carried, one merely beside it is not.
+  if (!collision_detect(w.x, w.y - 2, w.w, w.h + 2, 4, 3)) return;
+  if (p.y == p.y_end)
+    player_x += p.dir != 0 ? p.speed : -p.speed;
+  else if (p.x == p.x_end && w.y > p.y)
+    player_y += p.dir_y != 0 ? 1 : -1;
+}
+
+void fall_check() {
+  if (player_y >= mapy) health = 0;
+}
+
+// The bound is (delay - 1) x frames, not delay x frames - 1: with delay 1 the
+// first frame always shows, and the last frames may be cut short.
+void advance_frame(int& frame, int sheet_w, int frame_w, int delay) {
+  int frames = frame_w > 0 ? sheet_w / frame_w : 0;
+  if (frame < (delay - 1) * frames)
+    frame++;
+  else
+    frame = 0;
+}

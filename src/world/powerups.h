@@ -1,0 +1,4 @@
+#pragma once
+
+// Applies the effect of power-up `index` and removes it from the level.
+void activation_pwu(int index);

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The real game under Xvfb: the main menu shows, Escape ends the program with
+# status 0 and both player files are written.
+set -uo pipefail
+source "$(dirname "$0")/xvfb.sh"
+
+start_xvfb
+fresh_runtime
+start_game
+wait_window Voltrunner > /dev/null || fail "no game window"
+sleep 1.5
+
+difference=$(screen_difference "$work/run/data/menu/mainmenu.bmp")
+awk -v d="$difference" 'BEGIN { exit !(d < 0.03) }' ||
+  fail "the screen does not show the main menu (difference $difference)"
+
+press Escape
+wait_game_end 10
+[ "$game_status" -eq 0 ] || fail "exit status $game_status"
+[ -f "$work/run/SETTINGS.txt" ] || fail "SETTINGS.txt was not written"
+[ -f "$work/run/save.sav" ] || fail "save.sav was not written"
+[ "$(head -1 "$work/run/save.sav")" = "1" ] || fail "save.sav does not record level 1"
+grep -q "Here are the settings for Music and Sound!" "$work/run/SETTINGS.txt" ||
+  fail "SETTINGS.txt is not in the game's format"
+echo "main menu shown, Escape ended the game with status 0"

@@ -1,0 +1,81 @@
+#include "harness.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+fs::path content_dir() { return fs::path(CONTENT_DIR); }
+
+scoped_workdir::scoped_workdir(bool with_content) : previous(fs::current_path()) {
+  char pattern[] = "/tmp/voltrunner-test-XXXXXX";
+  path = mkdtemp(pattern);
+  if (with_content)
+    fs::copy(content_dir(), path, fs::copy_options::recursive);
+  fs::current_path(path);
+}
+
+scoped_workdir::~scoped_workdir() {
+  fs::current_path(previous);
+  std::error_code ignored;
+  fs::remove_all(path, ignored);
+}
+
+void write_file(const fs::path& path, const std::string& text) {
+  if (path.has_parent_path()) fs::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+static int key_code(const char* word) {
+  struct named { const char* name; int code; };
+  static const named names[] = {
+      {"Down", KEY_DOWN}, {"Up", KEY_UP},       {"Enter", KEY_ENTER},
+      {"Esc", KEY_ESC},   {"Space", KEY_SPACE}, {"Left", KEY_LEFT},
+      {"Right", KEY_RIGHT}, {"A", KEY_A},       {"-", 0}};
+  for (const named& n : names)
+    if (std::strcmp(n.name, word) == 0) return n.code;
+  ADD_FAILURE() << "unknown key word " << word;
+  return 0;
+}
+
+std::vector<script_step> key_script(std::initializer_list<const char*> words) {
+  std::vector<script_step> steps;
+  for (const char* word : words) {
+    script_step step{1, {}};
+    std::string keys = word;
+    int held = 0;
+    size_t start = 0;
+    while (start <= keys.size() && held < max_script_keys - 1) {
+      size_t plus = keys.find('+', start);
+      if (plus == std::string::npos) plus = keys.size();
+      step.keys[held++] = key_code(keys.substr(start, plus - start).c_str());
+      start = plus + 1;
+    }
+    steps.push_back(step);
+  }
+  return steps;
+}
+
+int rgb_at(BITMAP* bmp, int x, int y) {
+  int c = getpixel(bmp, x, y);
+  return (getr16(c) << 16) | (getg16(c) << 8) | getb16(c);
+}
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  platform_start_headless();
+  return RUN_ALL_TESTS();
+}

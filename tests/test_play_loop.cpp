@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "data/attributes.h"
+#include "data/game_info.h"
+#include "harness.h"
+#include "replay.h"
+#include "shell/play_loop.h"
+#include "shell/program.h"
+#include "world/records.h"
+
+namespace {
+
+// A level for the hero's own movement: a floor from x 0 to 1000 at y 600
+// and, when asked, more blocks, platforms and monsters. The hero (40x64)
+// starts standing on the floor at (100, 536).
+struct level_parts {
+  std::string blocks = "0 600 1000 40 data/map.bmp\n";
+  int block_count = 1;
+  std::string platforms;
+  int platform_count = 0;
+  std::string monsters;
+  int monster_count = 0;
+  int start_x = 100, start_y = 536;
+};
+
+std::string level_text(const level_parts& p) {
+  return "2000 1000\n" + std::to_string(p.start_x) + " " + std::to_string(p.start_y) +
+         "\n3\ndata/map.bmp\ndata/sound/none.wav\n1900 100\n" + std::to_string(p.block_count) +
+         "\n" + p.blocks + "0\n0\n" + std::to_string(p.platform_count) + "\n" + p.platforms +
+         "0\n" + std::to_string(p.monster_count) + "\n" + p.monsters + "0\n";
+}
+
+struct PlayLoop : testing::Test {
+  scoped_workdir dir{true};
+  void SetUp() override {
+    load_game_data();
+    missions = 0;
+    gameop.level_count = 1;
+    gameop.current_level = 1;
+    health = 100;
+    electricity = 0;
+    std::strcpy(maps[1], "data/levels/test.txt");
+  }
+  void play(const level_parts& parts, const std::string& replay) {
+    write_file("data/levels/test.txt", level_text(parts));
+    play_replay_text(replay);
+  }
+};
+
+struct move_case {
+  const char* name;
+  const char* replay;
+  int x, y;
+};
+
+TEST_F(PlayLoop, HeroWalksJumpsAndFalls) {
+  const move_case cases[] = {
+      {"stands still", "0 -\n30 end\n", 100, 536},
+      {"walks right 3 per tick", "0 Right\n60 end\n", 280, 536},
+      {"walks left 3 per tick", "0 Left\n20 end\n", 40, 536},
+      {"both arrows walk right", "0 Left Right\n10 end\n", 130, 536},
+      {"held jump rises 25 ticks", "0 A\n25 end\n", 100, 411},
+      {"held jump then falls", "0 A\n27 end\n", 100, 417},
+      {"held jump lands and stays", "0 A\n120 end\n", 100, 536},
+      {"tapped jump rises once then falls", "0 A\n1 -\n2 end\n", 100, 534},
+      {"tapped jump lands", "0 A\n1 -\n10 end\n", 100, 536},
+      {"jump while walking", "0 Right A\n10 end\n", 130, 486},
+  };
+  for (const move_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    play(level_parts{}, c.replay);
+    EXPECT_EQ(player_x, c.x);
+    EXPECT_EQ(player_y, c.y);
+    EXPECT_EQ(health, 100);
+  }
+}
+
+TEST_F(PlayLoop, HeldJumpJumpsOnceAndNeedsARelease) {
+  // Held for 120 ticks: one jump, back on the floor and still there.
+  play(level_parts{}, "0 A\n120 end\n");
+  EXPECT_EQ(player_y, 536);
+  // Released after landing and pressed again: a second jump.
+  play(level_parts{}, "0 A\n100 -\n101 A\n106 end\n");
+  EXPECT_EQ(player_y, 536 - 25);
+}
+
+TEST_F(PlayLoop, WalkingOffALedgeFalls) {
+  level_parts parts;
+  parts.blocks = "0 600 300 40 data/map.bmp\n";
+  parts.start_x = 250;
+  // 17 ticks bring the hero's left edge to 301, off the floor's right edge
+  // at 300; from then on he falls 3 pixels a tick while walking on.
+  play(parts, "0 Right\n27 end\n");
+  EXPECT_EQ(player_x, 250 + 27 * 3);
+  EXPECT_GT(player_y, 536);
+  EXPECT_EQ(health, 100);
+}
+
+TEST_F(PlayLoop, FallingOutOfTheLevelRestartsIt) {
+  level_parts parts;
+  parts.blocks = "0 900 10 10 data/map.bmp\n";
+  electricity = 50;
+  // 155 ticks of falling from 536 reach 1001, below the level's 1000; the
+  // level restarts with full health and its own electricity, and the hero
+  // falls from the start again for the remaining ten frames.
+  play(parts, "0 -\n165 end\n");
+  EXPECT_EQ(health, 100);
+  EXPECT_EQ(electricity, 3);
+  EXPECT_EQ(player_x, 100);
+  EXPECT_EQ(player_y, 536 + 3 * 10);
+}
+
+TEST_F(PlayLoop, PauseDoesNotDropTheHero) {
+  // Ten rising ticks, then Escape (that tick falls 3), six hundred frames in
+  // the in-game menu while ticks pile up, Enter resumes, one more frame.
+  play(level_parts{}, "0 A\n10 Esc\n11 -\n610 Enter\n611 -\n612 end\n");
+  EXPECT_EQ(player_y, 536 - 50 + 3 + 3);
+  EXPECT_GE(frame_counter, 612);
+}
+
+TEST_F(PlayLoop, HeroRidesAHorizontalPlatform) {
+  level_parts parts;
+  parts.blocks = "0 900 10 10 data/map.bmp\n";
+  parts.platforms = "100 600 96 16\n400 600 2 1\ndata/map.bmp\n";
+  parts.platform_count = 1;
+  parts.start_x = 120;
+  play(parts, "0 -\n50 end\n");
+  // Carried once before the fade-in and once in each of the 50 frames.
+  EXPECT_EQ(world[objacc + 1].x, 100 + 2 * 51);
+  EXPECT_EQ(player_x, 120 + 2 * 51);
+  EXPECT_EQ(player_y + 64, world[objacc + 1].y);
+}
+
+TEST_F(PlayLoop, HeroRidesAVerticalPlatform) {
+  level_parts parts;
+  parts.blocks = "0 900 10 10 data/map.bmp\n";
+  parts.platforms = "100 400 96 16\n100 600 0 1\ndata/map.bmp\n";
+  parts.platform_count = 1;
+  parts.start_y = 336;
+  // Down to 600 takes 200 steps; it turns there and climbs back.
+  play(parts, "0 -\n300 end\n");
+  const level_object& platform = world[objacc + 1];
+  EXPECT_LT(platform.y, 600);
+  EXPECT_GT(platform.y, 400);
+  EXPECT_GE(player_y + 64, platform.y - 1);
+  EXPECT_LE(player_y + 64, platform.y);
+  EXPECT_EQ(health, 100);
+}
+
+TEST_F(PlayLoop, TouchingAMonsterCostsItsDamageEveryFrame) {
+  level_parts parts;
+  // A standing monster (kind 4) right where the hero stands.
+  parts.monsters = "110 560 32 40\n5 2 0 4\ndata/map.bmp\n";
+  parts.monster_count = 1;
+  play(parts, "0 -\n20 end\n");
+  // Twenty frames and the one before the fade-in draws nothing but moves
+  // nothing either: only play frames take damage.
+  EXPECT_EQ(health, 100 - 2 * 20);
+}
+
+TEST_F(PlayLoop, MonstersOfEachMovingKind) {
+  level_parts parts;
+  // Walls at x 500 and 900 on the floor; a walker between them, a chaser on
+  // foot right of the hero, a flyer above him.
+  parts.blocks = "0 600 1000 40 data/map.bmp\n500 500 20 100 data/map.bmp\n900 500 20 100 "
+                 "data/map.bmp\n";
+  parts.block_count = 3;
+  parts.monsters =
+      "600 568 32 32\n5 0 2 1\ndata/map.bmp\n"
+      "400 568 32 32\n5 0 2 2\ndata/map.bmp\n"
+      "100 400 32 32\n5 0 1 3\ndata/map.bmp\n";
+  parts.monster_count = 3;
+  play(parts, "0 -\n200 end\n");
+  // The walker went left first, turned at the wall at 520 and walks between
+  // the walls.
+  EXPECT_GE(monster[1].x, 520);
+  EXPECT_LE(monster[1].x + 32, 900);
+  // The chaser on foot reached the hero's left edge.
+  EXPECT_EQ(monster[2].x, player_x);
+  EXPECT_EQ(monster[2].y, 568);
+  // The flyer came down to the hero's top edge.
+  EXPECT_EQ(monster[3].y, player_y);
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+// "SETTINGS.txt" and "save.sav": what the game reads back, what it writes,
+// and that a missing, garbled or unwritable file never costs more than itself.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "data/attributes.h"
+#include "data/settings.h"
+#include "harness.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char settings_form[] = "0\n1\nHere are the settings for Music and Sound!\n";
+
+// The files the folder holds, so a leftover temporary file shows.
+std::vector<std::string> folder_listing() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(fs::current_path()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class Settings : public testing::Test {
+ protected:
+  int musicon_ = musicon, soundon_ = soundon, levelmax_ = levelmax;
+  game_attributes gameop_ = gameop;
+  scoped_workdir dir{false};
+  ~Settings() override {
+    musicon = musicon_;
+    soundon = soundon_;
+    levelmax = levelmax_;
+    gameop = gameop_;
+  }
+};
+
+TEST_F(Settings, SwitchesAreReadOrTheOnesInForceKept) {
+  struct settings_case {
+    const char* label;
+    const char* text;  // null: no file
+    int music, sound;
+  };
+  // In force before the read: 5 and 6, as if the options file had said so.
+  const settings_case cases[] = {
+      {"the form the game writes", settings_form, 0, 1},
+      {"both on one line", "0 1", 0, 1},
+      {"any number is kept for the switch to test", "2 0\n", 2, 0},
+      {"no file", nullptr, 5, 6},
+      {"words instead of numbers", "on off\n", 5, 6},
+      {"only the music switch", "0\n", 5, 6},
+      {"empty file", "", 5, 6},
+  };
+  for (const settings_case& c : cases) {
+    SCOPED_TRACE(c.label);
+    fs::remove("SETTINGS.txt");
+    if (c.text) write_file("SETTINGS.txt", c.text);
+    musicon = 5;
+    soundon = 6;
+    take_settings();
+    EXPECT_EQ(musicon, c.music);
+    EXPECT_EQ(soundon, c.sound);
+  }
+}
+
+TEST_F(Settings, RecordedLevelIsReadClampedOrKept) {
+  struct save_case {
+    const char* label;
+    const char* text;  // null: no file
+    int recorded;
+  };
+  // A campaign of 6 levels, with level 4 recorded before the read.
+  const save_case cases[] = {
+      {"the form the game writes", "3\n\nsome words\nHave Fun!\n", 3},
+      {"only the number", "5", 5},
+      {"the last level", "6\n", 6},
+      {"beyond the campaign", "7\n\n", 6},
+      {"no file", nullptr, 4},
+      {"not a number", "level 3\n", 0},
+      {"empty file", "", 0},
+      {"below zero", "-2\n", 0},
+  };
+  for (const save_case& c : cases) {
+    SCOPED_TRACE(c.label);
+    fs::remove("save.sav");
+    if (c.text) write_file("save.sav", c.text);
+    gameop.level_count = 6;
+    levelmax = 4;
+    take_save();
+    EXPECT_EQ(levelmax, c.recorded);
+  }
+}
+
+TEST_F(Settings, SaveSettingsReplacesTheFileWholeAndReadsBack) {
+  write_file("SETTINGS.txt", "1\n1\nan older and much longer file than the one to come\n\n\n");
+  musicon = 0;
+  soundon = 1;
+  save_settings();
+  EXPECT_EQ(read_file("SETTINGS.txt"), settings_form);
+  EXPECT_EQ(folder_listing(), std::vector<std::string>{"SETTINGS.txt"});
+
+  musicon = 9;
+  soundon = 9;
+  take_settings();
+  EXPECT_EQ(musicon, 0);
+  EXPECT_EQ(soundon, 1);
+}
+
+TEST_F(Settings, SaveGameWritesOnlyAboveTheRecordedLevel) {
+  gameop.level_count = 6;
+  write_file("save.sav", "3\n");
+  take_save();
+  ASSERT_EQ(levelmax, 3);
+
+  gameop.current_level = 5;
+  save_game();
+  const std::string written = read_file("save.sav");
+  EXPECT_EQ(written.rfind("5\n\n", 0), 0u) << written;
+  EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 6) << written;
+  EXPECT_EQ(written.substr(written.size() - 10), "Have Fun!\n");
+  EXPECT_EQ(levelmax, 5);
+  EXPECT_EQ(folder_listing(), std::vector<std::string>{"save.sav"});
+
+  // From here on the file must not even be rewritten: a marker shows it.
+  write_file("save.sav", "5\nuntouched\n");
+  for (int level : {4, 5}) {
+    gameop.current_level = level;
+    save_game();
+    EXPECT_EQ(read_file("save.sav"), "5\nuntouched\n") << "a game ending on level " << level;
+    EXPECT_EQ(levelmax, 5);
+  }
+
+  levelmax = 0;
+  take_save();
+  EXPECT_EQ(levelmax, 5);
+}
+
+TEST_F(Settings, LeavingWithNothingRecordedWritesLevelOne) {
+  levelmax = 0;
+  gameop.current_level = 1;
+  save_game();
+  EXPECT_EQ(read_file("save.sav").rfind("1\n\n", 0), 0u);
+  EXPECT_EQ(levelmax, 1);
+}
+
+// The child gives up root, which writes anywhere, so that the folder's
+// read-only mode holds; it exits 0 when every check held.
+void write_into_read_only_folder(void (*write)(), bool (*checks)()) {
+  if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::exit(3);
+  if (access(".", W_OK) == 0) std::exit(4);
+  write();
+  std::exit(checks() ? 0 : 2);
+}
+
+TEST_F(Settings, ReadOnlyFolderKeepsTheOldFilesAndTheGameGoesOn) {
+  write_file("save.sav", "3\n");
+  write_file("SETTINGS.txt", "1\n1\n");
+  gameop.level_count = 6;
+  levelmax = 3;
+  gameop.current_level = 5;
+  musicon = 0;
+  ASSERT_EQ(chmod(dir.path.c_str(), 0555), 0);
+
+  // The level was reached in this run, so the load-game screen still offers it.
+  EXPECT_EXIT(write_into_read_only_folder(save_game,
+                                          [] {
+                                            return levelmax == 5 &&
+                                                   read_file("save.sav") == "3\n" &&
+                                                   folder_listing().size() == 2;
+                                          }),
+              testing::ExitedWithCode(0), "Could not write save\\.sav[^\n]*\n");
+  EXPECT_EXIT(write_into_read_only_folder(save_settings,
+                                          [] {
+                                            return read_file("SETTINGS.txt") == "1\n1\n" &&
+                                                   folder_listing().size() == 2;
+                                          }),
+              testing::ExitedWithCode(0), "Could not write SETTINGS\\.txt[^\n]*\n");
+  chmod(dir.path.c_str(), 0755);
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+// make_content OUTDIR: writes every generated picture and sound of the game
+// under OUTDIR.
+#include <allegro.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include "content.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
+    return 2;
+  }
+  if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) fail("cannot start Allegro");
+  set_color_depth(24);
+  const Output out(argv[1]);
+  make_tiles(out);
+  make_menus(out);
+  make_hud(out);
+  make_dialogue(out);
+  make_flags(out);
+  make_briefings(out);
+  make_music(out);
+  return 0;
+}
+END_OF_MAIN()
