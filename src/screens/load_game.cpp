@@ -12,7 +12,7 @@ int load_game() {
   int running = 1;
   int press = 1;
   BITMAP* picture = load_screen_picture("data/menu/loadg.txt");
-  while (!key[KEY_ESC] && running == 1 && speed_counter > 0) {
+  while (!key[KEY_ESC] && running == 1 && speed_counter > 0 && !platform_quit_requested()) {
     blit(picture, work, 0, 0, 0, 0, 640, 480);
     if (key[KEY_UP] && level > 1 && press == 0) {
       press = 1;

@@ -19,6 +19,10 @@ int menus(int* choice) {
   // Latched: a key still held from the previous screen does nothing.
   int press = 1;
   while (running == 1 && speed_counter > 0) {
+    if (platform_quit_requested()) {
+      item = 4;
+      break;
+    }
     blit(menu.background, work, 0, 0, 0, 0, 640, 480);
     if (key[KEY_UP] && item > 1 && press == 0) {
       press = 1;

@@ -1,5 +1,6 @@
 #include "shell/platform.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
@@ -7,10 +8,17 @@ std::atomic<int> speed_counter{0};
 // Counts every timer call, consumed or not, so a loop can sleep until the
 // next one whatever the play loop does to speed_counter.
 static std::atomic<int> tick_clock{0};
+static std::atomic<long long> last_tick_ms{0};
+
+static long long now_ms() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 void increment_speed_counter() {
   speed_counter++;
   tick_clock++;
+  last_tick_ms = now_ms();
 }
 END_OF_FUNCTION(increment_speed_counter)
 
@@ -43,6 +51,9 @@ void platform_start() {
   if (set_gfx_mode(GFX_AUTODETECT, 640, 480, 0, 0) != 0)
     fail_start("Could not set a 640x480 16-bit graphics mode");
   set_window_title("Voltrunner");
+  // The close button only raises a flag: every loop ends on it and the game
+  // leaves through its normal exit path.
+  set_close_button_callback(platform_request_quit);
   shown = create_bitmap(screen->w, screen->h);
   // Start-up takes less than a tick on a fast machine; the main menu only
   // runs while ticks are due, so wait for the first one.
@@ -135,6 +146,11 @@ void platform_wait_tick() {
       }
     }
     return;
+  }
+  // Sleep most of the way in one go, then in small steps until the tick.
+  if (tick_clock.load() == last_tick_seen) {
+    long long next_in = 16 - (now_ms() - last_tick_ms.load());
+    if (next_in > 2) rest(static_cast<unsigned>(next_in - 1));
   }
   while (tick_clock.load() == last_tick_seen) rest(1);
   last_tick_seen = tick_clock.load();

@@ -11,6 +11,7 @@
 #include "shell/briefing.h"
 #include "shell/dialogue.h"
 #include "shell/game_menu.h"
+#include "shell/hud.h"
 #include "shell/platform.h"
 #include "shell/transitions.h"
 #include "world/collision.h"
@@ -156,19 +157,6 @@ static void run_ticks() {
   for (int n = 0; n < most && speed_counter > 0; n++) one_tick();
 }
 
-static void draw_hud() {
-  int green = makecol(0, 255, 0);
-  masked_blit(gameop.health_icon, buffer, 0, 0, 38, 30, 38, 38);
-  textprintf_ex(buffer, font, 80, 53, green, -1, "x %d", health);
-  textprintf_ex(buffer, font, 550, 135, green, -1, "%d : %d", frame_counter / 3600,
-                (frame_counter % 3600) / 60);
-  masked_blit(gameop.time_icon, buffer, 0, 0, 600, 120, 32, 32);
-  textprintf_ex(buffer, font, 550, 53, green, -1, "%d x ", electricity);
-  masked_blit(gameop.electricity_icon, buffer, 0, 0, 600, 35, 15, 32);
-  textprintf_ex(buffer, font, 530, 95, green, -1, "%5d x ", playerf.score);
-  masked_blit(gameop.score_icon, buffer, 0, 0, 600, 80, 32, 32);
-}
-
 static void draw_scene() {
   position_setting();
   world_move(1, buffer, laser_sprite, stage.background, map);
@@ -196,7 +184,7 @@ static void play_frame() {
     draw_hero();
     gamemenu(buffer, map);
   } else {
-    draw_hud();
+    draw_hud(buffer);
   }
   platform_present(buffer);
   clear_bitmap(buffer);

@@ -31,6 +31,7 @@ static void play_run() {
   highcolor_fade_out(16);
   real_game();
   save_game();
+  if (platform_quit_requested()) return;
   electricity = 0;
   health = 100;
   highcolor_fade_in(menu.background, 16);
@@ -41,7 +42,7 @@ void main_menu_loop() {
   int choice = 1;
   int running = 1;
   start_menu_music();
-  while (running == 1) {
+  while (running == 1 && !platform_quit_requested()) {
     menus(&choice);
     gameop.current_level = 1;
     if (choice == 1) {

@@ -23,6 +23,13 @@ int main(int argc, char** argv) {
   make_flags(out);
   make_briefings(out);
   make_music(out);
+  make_hero_sprites(out);
+  make_monsters(out);
+  make_powerups(out);
+  make_level_art(out);
+  make_level_music(out);
+  make_effects(out);
+  make_end_screens(out);
   return 0;
 }
 END_OF_MAIN()

@@ -23,8 +23,8 @@ void selection_marker(const Output& out) {
 // A round lamp; `mark` draws the symbol on it before the outline goes on.
 template <typename Mark>
 void lamp(const Output& out, const char* path, Rgb base, Rgb light, Rgb dark, Rgb glow, Mark mark) {
-  Picture lamp = new_sprite(24, 24);
-  BITMAP* l = lamp.get();
+  Picture picture = new_sprite(24, 24);
+  BITMAP* l = picture.get();
   circlefill(l, 11, 11, 9, col(base));
   shade(l, base, light, dark, 1, 2);
   mark(l);

@@ -28,7 +28,7 @@ bool within_palette(BITMAP* bitmap, int* x, int* y);
 // Two-tone shading with light from the top-left: pixels of `base` whose
 // upper or left neighbour (within light_depth) lies outside the region turn
 // `light`; those whose lower-right neighbour (within dark_depth) lies outside
-// turn `dark`. Only the rectangle x0..x1, y0..y1 is touched.
+// turn `dark`. shade_area touches only the rectangle x0..x1, y0..y1.
 void shade(BITMAP* bitmap, Rgb base, Rgb light, Rgb dark, int light_depth, int dark_depth);
 void shade_area(BITMAP* bitmap, int x0, int y0, int x1, int y1, Rgb base, Rgb light, Rgb dark,
                 int light_depth, int dark_depth);
@@ -47,16 +47,16 @@ struct Bevel {
 };
 // A framed, raised panel: outline, light top-left rim, dark bottom-right rim.
 void bevel_box(BITMAP* bitmap, int x0, int y0, int x1, int y1, const Bevel& look);
+// The same frame with `depth` pixels of rim and the inside left untouched.
+void bevel_frame(BITMAP* bitmap, int x0, int y0, int x1, int y1, int depth, const Bevel& look);
 // A dark panel in a steel frame, for text over busy backgrounds.
 void framed_panel(BITMAP* bitmap, int x0, int y0, int x1, int y1);
 // A horizontal engraved line that divides a panel.
 void groove(BITMAP* bitmap, int x0, int x1, int y);
-// The same frame with `depth` pixels of rim and the inside left untouched.
-void bevel_frame(BITMAP* bitmap, int x0, int y0, int x1, int y1, int depth, const Bevel& look);
 
 // The game's lightning bolt, fitted into the box (x, y, w, h), flat colour.
 void bolt_shape(BITMAP* bitmap, int x, int y, int w, int h, Rgb fill);
-// A finished bolt sprite part: shaded yellow, outlined.
+// A bolt in shaded yellow, ready for the sprite's outline.
 void bolt_icon(BITMAP* sprite, int x, int y, int w, int h);
 
 // Fits a polygon given in a 0..100 unit square into the box (x, y, w, h).

@@ -154,7 +154,7 @@ void city_backdrop(BITMAP* bitmap, const Backdrop& look) {
   for (int x = 24; x < w + 80; x += 110) {
     const PylonTips tips = pylon(bitmap, x, look.horizon - 2, 44, pal::night2);
     if (last_x >= 0) cable(bitmap, last_x, last_y, tips.left_x, tips.y, 8, pal::night2);
-    if (x < look.pylon_x - 150) feeder = tips;
+    if (last_x < 0 || x < look.pylon_x - 150) feeder = tips;
     last_x = tips.right_x;
     last_y = tips.y;
   }

@@ -1,0 +1,3 @@
+#include "content.h"
+
+void make_monsters(const Output&) {}
