@@ -1,54 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <string>
-
-#include "data/attributes.h"
-#include "data/game_info.h"
-#include "harness.h"
-#include "replay.h"
+#include "play_fixture.h"
 #include "shell/play_loop.h"
-#include "shell/program.h"
 #include "world/records.h"
 
 namespace {
 
-// A level for the hero's own movement: a floor from x 0 to 1000 at y 600
-// and, when asked, more blocks, platforms and monsters. The hero (40x64)
-// starts standing on the floor at (100, 536).
-struct level_parts {
-  std::string blocks = "0 600 1000 40 data/map.bmp\n";
-  int block_count = 1;
-  std::string platforms;
-  int platform_count = 0;
-  std::string monsters;
-  int monster_count = 0;
-  int start_x = 100, start_y = 536;
-};
-
-std::string level_text(const level_parts& p) {
-  return "2000 1000\n" + std::to_string(p.start_x) + " " + std::to_string(p.start_y) +
-         "\n3\ndata/map.bmp\ndata/sound/none.wav\n1900 100\n" + std::to_string(p.block_count) +
-         "\n" + p.blocks + "0\n0\n" + std::to_string(p.platform_count) + "\n" + p.platforms +
-         "0\n" + std::to_string(p.monster_count) + "\n" + p.monsters + "0\n";
-}
-
-struct PlayLoop : testing::Test {
-  scoped_workdir dir{true};
-  void SetUp() override {
-    load_game_data();
-    missions = 0;
-    gameop.level_count = 1;
-    gameop.current_level = 1;
-    health = 100;
-    electricity = 0;
-    std::strcpy(maps[1], "data/levels/test.txt");
-  }
-  void play(const level_parts& parts, const std::string& replay) {
-    write_file("data/levels/test.txt", level_text(parts));
-    play_replay_text(replay);
-  }
-};
+using PlayLoop = PlayFixture;
 
 struct move_case {
   const char* name;

@@ -36,17 +36,22 @@ TEST(Program, ExitKeepsAHigherRecordedLevel) {
   EXPECT_TRUE(std::filesystem::exists("SETTINGS.txt"));
 }
 
-TEST(Program, RunResetsHealthAndElectricityAndKeepsTheChoice) {
+TEST(Program, ClosingTheWindowDuringARunSavesAndEnds) {
   scoped_workdir dir(true);
   load_game_data();
+  musicon = 0;
   health = 7;
   electricity = 12;
-  // New game, back at the menu the marker still stands on item 1, Down then
-  // Up returns to it, Enter starts a second game, then Escape leaves.
-  run_menu({"-", "Enter", "-", "Enter", "-", "Esc"});
+  // New game, the briefing of level 1 dismissed, a few frames of play, then
+  // the window is closed.
+  auto keys = key_script({"-", "Enter", "-", "Enter", "-", "Right", "Right"});
+  platform_run_script(keys.data(), static_cast<int>(keys.size()), true);
+  main_menu_loop();
+  platform_clear_quit();
   EXPECT_EQ(health, 100);
   EXPECT_EQ(electricity, 0);
-  EXPECT_EQ(gameop.current_level, 1);
+  EXPECT_EQ(read_file("SETTINGS.txt"), "0\n1\nHere are the settings for Music and Sound!\n");
+  EXPECT_EQ(read_file("save.sav").substr(0, 3), "1\n\n");
 }
 
 TEST(Program, BackingOutOfLoadGameReturnsToTheMenuWithoutAFade) {

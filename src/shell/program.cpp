@@ -9,6 +9,7 @@
 #include "screens/load_game.h"
 #include "screens/main_menu.h"
 #include "screens/menu_files.h"
+#include "screens/options.h"
 #include "shell/platform.h"
 #include "shell/play_loop.h"
 #include "world/records.h"
@@ -31,9 +32,9 @@ static void play_run() {
   highcolor_fade_out(16);
   real_game();
   save_game();
-  if (platform_quit_requested()) return;
   electricity = 0;
   health = 100;
+  if (platform_quit_requested()) return;
   highcolor_fade_in(menu.background, 16);
   start_menu_music();
 }
@@ -50,6 +51,8 @@ void main_menu_loop() {
     } else if (choice == 2) {
       gameop.current_level = load_game();
       if (gameop.current_level != 0) play_run();
+    } else if (choice == 3) {
+      options();
     } else if (choice == 4) {
       running = 0;
     }

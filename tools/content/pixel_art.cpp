@@ -167,3 +167,8 @@ void tile_fill(BITMAP* bitmap, BITMAP* tile, int x0, int y0, int x1, int y1) {
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x) putpixel(bitmap, x, y, getpixel(tile, x % tile->w, y % tile->h));
 }
+
+bool dither_hit(int x, int y, int level) {
+  static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+  return bayer[y & 3][x & 3] < level;
+}

@@ -82,3 +82,7 @@ void recolour(BITMAP* bitmap, int x0, int y0, int x1, int y1, Rgb from, Rgb to);
 // Covers the rectangle x0..x1, y0..y1 with copies of `tile`, aligned to the
 // bitmap's origin so neighbouring fills join up.
 void tile_fill(BITMAP* bitmap, BITMAP* tile, int x0, int y0, int x1, int y1);
+
+// Whether pixel (x, y) is set in the ordered 4x4 dither of dither_rect at
+// `level` (0 none .. 16 all), for dithered shapes that are not rectangles.
+bool dither_hit(int x, int y, int level);

@@ -165,3 +165,42 @@ std::vector<int16_t> master(const Mix& mix) {
   }
   return out;
 }
+
+void play_glide(Mix& mix, const Instrument& in, double start, double length, double from, double to, double volume) {
+  const Envelope& e = in.envelope;
+  const long first = at(start), count = at(length + e.release);
+  const double smoothing = in.cutoff_hz > 0 ? 1 - std::exp(-two_pi * in.cutoff_hz / sample_rate) : 1;
+  double phase = 0, filtered = 0;
+  for (long i = 0; i < count; ++i) {
+    const double t = double(i) / sample_rate;
+    const double step = hz(from + (to - from) * std::min(1.0, t / length)) / sample_rate;
+    filtered += smoothing * (oscillator(in.wave, phase, step, in.duty) - filtered);
+    phase = std::fmod(phase + step, 1.0);
+    mix.add(first + i, volume * envelope_level(e, t, length) * filtered);
+  }
+}
+
+void tom(Mix& mix, double start, double volume, double pitch_hz) {
+  const long first = at(start), count = at(0.5);
+  double phase = 0;
+  for (long i = 0; i < count; ++i) {
+    const double t = double(i) / sample_rate;
+    phase += two_pi * pitch_hz * (1 + 0.5 * std::exp(-t / 0.04)) / sample_rate;
+    mix.add(first + i, volume * std::sin(phase) * std::exp(-t / 0.12));
+  }
+}
+
+void noise_hit(Mix& mix, double start, double volume, double decay, double keep) {
+  noise_burst(mix, start, volume, decay, keep);
+}
+
+void high_pass(Mix& mix, double cutoff_hz) {
+  const double keep = 1 / (1 + two_pi * cutoff_hz / sample_rate);
+  const std::vector<double> in = mix.samples();
+  const long n = mix.length(), warmup = mix.looping() ? n : 0;
+  HighPass filter;
+  for (long k = 0; k < n + warmup; ++k) {
+    const double dry = in[k % n], wet = filter(dry, keep);
+    if (k >= warmup) mix.add(k - warmup, wet - dry);
+  }
+}

@@ -55,3 +55,17 @@ void crash(Mix& mix, double start, double volume);
 // with a look-ahead limiter, fades the end of a jingle, and converts to
 // 16-bit samples.
 std::vector<int16_t> master(const Mix& mix);
+
+// Like play_note, but the pitch slides from `from` to `to` (fractional midi)
+// over the held length, for sound effects.
+void play_glide(Mix& mix, const Instrument& instrument, double start, double length, double from, double to,
+                double volume);
+// A tuned drum whose pitch drops from 1.5 times `hz` to `hz`: toms and clanks.
+void tom(Mix& mix, double start, double volume, double hz);
+// A noise burst fading with time constant `decay`; `keep` near 0 gives a thin
+// hiss, near 1 a full rush.
+void noise_hit(Mix& mix, double start, double volume, double decay, double keep);
+// Takes out what lies below `hz`: a narrow pulse wave carries an offset that
+// follows each note's envelope, which only eats headroom. A looping mix is
+// filtered as if it repeated, so its seam stays smooth.
+void high_pass(Mix& mix, double hz);

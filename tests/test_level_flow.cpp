@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "data/attributes.h"
+#include "play_fixture.h"
+#include "screens/menu_files.h"
+#include "replay.h"
+#include "shell/play_loop.h"
+#include "shell/transitions.h"
+#include "world/records.h"
+
+namespace {
+
+using LevelFlow = PlayFixture;
+
+TEST(LevelComplete, NeedsPowerUpsMonstersAndTheStrip) {
+  weight = 40;
+  height = 64;
+  player_x = 100;
+  player_y = 536;
+  struct complete_case {
+    const char* name;
+    int monsters_left, powerups_left, finish_x, finish_y;
+    int expected;
+  };
+  const complete_case cases[] = {
+      {"touching the strip with nothing left", 0, 0, 110, 560, 1},
+      {"a counted monster left", 1, 0, 110, 560, 0},
+      {"a power-up left", 0, 1, 110, 560, 0},
+      {"monsters below zero count as none", -1, 0, 110, 560, 1},
+      {"standing on top of the strip", 0, 0, 110, 600, 0},
+      {"strip in the last row of the hero", 0, 0, 110, 599, 1},
+      {"strip beside the hero", 0, 0, 140, 560, 0},
+  };
+  for (const complete_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    monsters = c.monsters_left;
+    pwuacc = c.powerups_left;
+    finish.x = c.finish_x;
+    finish.y = c.finish_y;
+    EXPECT_EQ(final(), c.expected);
+  }
+  pwuacc = 0;
+  monsters = 0;
+}
+
+level_parts finish_ahead() {
+  level_parts level;
+  level.finish_x = 200;
+  level.finish_y = 560;
+  return level;
+}
+
+TEST_F(LevelFlow, TouchingTheFinishBuildsTheNextLevel) {
+  level_parts second;
+  second.start_x = 500;
+  second.electricity = 4;
+  campaign({finish_ahead(), second});
+  health = 70;
+  electricity = 2;
+  // Twenty-one steps right bring the hero from 100 to 163, his right edge
+  // past the strip at 200.
+  play_replay_text("0 Right\n21 -\n40 end\n");
+  EXPECT_EQ(gameop.current_level, 2);
+  EXPECT_EQ(player_x, 500);
+  EXPECT_EQ(health, 70);
+  EXPECT_EQ(electricity, 2 + 3 + 4);
+}
+
+TEST_F(LevelFlow, CompletingTheLastLevelShowsCongratulationsAndEndsTheRun) {
+  campaign({finish_ahead()});
+  // The congratulations screen waits for a fresh key; the run then ends by
+  // itself before the replay does.
+  play_replay_text("0 Right\n25 -\n200 Enter\n201 -\n1000 end\n");
+  EXPECT_EQ(gameop.current_level, 1);
+  EXPECT_EQ(finalcong, 0);
+  EXPECT_EQ(finalul, 1);
+  EXPECT_LT(platform_script_passes(), 1000);
+}
+
+TEST_F(LevelFlow, DeathRestartsWithFullHealthAndTheLevelsElectricityOnly) {
+  level_parts level;
+  level.powerups = "300 400 32 32 7\ndata/map.bmp\n";
+  level.powerup_count = 1;
+  // A standing monster with a deadly touch a little to the right.
+  level.monsters = "200 560 32 40\n5 100 0 4\ndata/map.bmp\n";
+  level.monster_count = 1;
+  campaign({level});
+  electricity = 40;
+  play_replay_text("0 Right\n21 -\n40 end\n");
+  EXPECT_EQ(health, 100);
+  EXPECT_EQ(electricity, 3);
+  EXPECT_EQ(player_x, 100);
+  EXPECT_EQ(pwuacc, 1);
+  EXPECT_EQ(monacc, 1);
+  EXPECT_EQ(gameop.current_level, 1);
+}
+
+TEST_F(LevelFlow, DeathWinsOverACompletedLevel) {
+  level_parts first = finish_ahead();
+  // A deadly standing monster right on the finish strip.
+  first.monsters = "200 540 32 60\n5 100 0 4\ndata/map.bmp\n";
+  first.monster_count = 1;
+  level_parts second;
+  second.start_x = 700;
+  campaign({first, second});
+  play_replay_text("0 Right\n21 -\n40 end\n");
+  EXPECT_EQ(gameop.current_level, 1);
+  EXPECT_EQ(player_x, 100);
+  EXPECT_EQ(health, 100);
+}
+
+TEST_F(LevelFlow, InGameMenuRestartsTheLevel) {
+  campaign({level_parts{}});
+  electricity = 25;
+  health = 40;
+  // Walk, open the menu, wait for the latch to clear, Down, Enter restarts.
+  play_replay_text("0 Right\n20 Esc\n21 -\n23 Down\n24 -\n25 Enter\n26 -\n30 end\n");
+  EXPECT_EQ(player_x, 100);
+  EXPECT_EQ(health, 100);
+  EXPECT_EQ(electricity, 3);
+  EXPECT_EQ(paused, 0);
+  EXPECT_EQ(gmenu.item, 1);
+}
+
+TEST_F(LevelFlow, InGameMenuArrowsWaitForAReleaseTheFirstTime) {
+  // Down held from the Escape on does nothing (the latch starts set when the
+  // program starts, so this runs in a fresh process); Enter then resumes on
+  // the first item and the walk goes on.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        play_replay_text("0 Right\n20 Esc Down\n21 Down\n22 Enter\n23 Right\n33 end\n");
+        std::exit(player_x == 100 + 3 * 20 + 3 * 10 && paused == 0 ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+TEST_F(LevelFlow, QuitLeadsToTheGameOverScreenAndEndsTheRun) {
+  play_replay_text("0 Esc\n1 -\n2 Down\n3 -\n4 Down\n5 -\n6 Enter\n7 -\n300 Enter\n301 -\n2000 end\n");
+  EXPECT_EQ(finalul, 1);
+  EXPECT_EQ(paused, 0);
+  EXPECT_LT(platform_script_passes(), 2000);
+}
+
+}  // namespace
