@@ -4,7 +4,7 @@
 
 #include "data/attributes.h"
 #include "data/game_info.h"
-#include "replay.h"
+#include "replay_runner.h"
 #include "shell/program.h"
 #include "world/records.h"
 

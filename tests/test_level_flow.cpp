@@ -3,7 +3,7 @@
 #include "data/attributes.h"
 #include "play_fixture.h"
 #include "screens/menu_files.h"
-#include "replay.h"
+#include "replay_runner.h"
 #include "shell/play_loop.h"
 #include "shell/transitions.h"
 #include "world/records.h"

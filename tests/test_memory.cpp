@@ -4,7 +4,7 @@
 #include <string>
 
 #include "play_fixture.h"
-#include "replay.h"
+#include "replay_runner.h"
 #include "world/records.h"
 
 namespace {

@@ -40,6 +40,7 @@ TEST(Program, ClosingTheWindowDuringARunSavesAndEnds) {
   scoped_workdir dir(true);
   load_game_data();
   musicon = 0;
+  levelmax = 0;
   health = 7;
   electricity = 12;
   // New game, the briefing of level 1 dismissed, a few frames of play, then

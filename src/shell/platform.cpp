@@ -127,10 +127,15 @@ void platform_run_script(const script_step* steps, int count, bool quit_at_end) 
   }
 }
 
+static void (*pass_watcher)(int) = nullptr;
+
+void platform_watch_passes(void (*watcher)(int pass)) { pass_watcher = watcher; }
+
 int platform_script_passes() { return script_pass; }
 
 void platform_wait_tick() {
   if (headless) {
+    if (pass_watcher) pass_watcher(script_pass);
     script_pass++;
     if (script_pass < script_length) {
       apply_step(script[script_pass]);

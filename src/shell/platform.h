@@ -48,5 +48,8 @@ void platform_start_headless();
 // run out, every key is up and one tick arrives per pass, and with
 // `quit_at_end` the program is asked to quit as if its window were closed.
 void platform_run_script(const script_step* steps, int count, bool quit_at_end = false);
+// Called with the pass number at the end of every scripted pass, so that a
+// tool can watch a replay; nullptr to stop.
+void platform_watch_passes(void (*watcher)(int pass));
 // Passes made since the script was installed.
 int platform_script_passes();

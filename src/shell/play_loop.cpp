@@ -223,6 +223,15 @@ static void end_run() {
   paused = 0;
 }
 
+// The window was closed: the run ends at once, without its closing screen.
+static void close_run() {
+  halt_sample(stage.music);
+  release_run_resources();
+  finalul = 1;
+  finalcong = 0;
+  paused = 0;
+}
+
 static void start_level() {
   gen_mission();
   create_world(maps[gameop.current_level]);
@@ -245,14 +254,12 @@ void real_game() {
   start_level();
   was_playing = false;
   while (true) {
-    if (platform_quit_requested()) {
-      release_run_resources();
-      finalul = 1;
-      finalcong = 0;
-      paused = 0;
-      return;
-    }
     if (finalul == 1 && health != 0 && !final()) {
+      // A level that ended in the last frame is still carried through.
+      if (platform_quit_requested()) {
+        close_run();
+        return;
+      }
       play_frame();
       continue;
     }

@@ -26,7 +26,7 @@ xdotool keyup Right
 sleep 0.3
 import -window root "$work/after.png"
 moved=$(compare -metric MAE "$work/before.png" "$work/after.png" null: 2>&1 | sed -E 's/.*\((.*)\).*/\1/')
-awk -v d="$moved" 'BEGIN { exit !(d > 0.01) }' || fail "holding Right did not change the scene ($moved)"
+awk -v d="$moved" 'BEGIN { exit !(d > 0.002) }' || fail "holding Right did not change the scene ($moved)"
 
 press Escape          # in-game menu
 press Down

@@ -26,10 +26,10 @@ void congratulations(const Output& out) {
   BITMAP* s = screen.get();
   power_city(s, {43, 380, true, 560});
   Rng rng(7);
-  firework(s, rng, 92, 190, 34, pal::cyan, pal::cyan_light);
-  firework(s, rng, 548, 108, 28, pal::green, pal::green_light);
-  firework(s, rng, 200, 250, 22, pal::orange, pal::yellow_light);
-  firework(s, rng, 430, 226, 30, pal::yellow, pal::yellow_light);
+  firework(s, rng, 96, 214, 46, pal::cyan, pal::cyan_light);
+  firework(s, rng, 560, 120, 38, pal::green, pal::green_light);
+  firework(s, rng, 236, 246, 30, pal::orange, pal::yellow_light);
+  firework(s, rng, 424, 220, 42, pal::yellow, pal::yellow_light);
   draw_bolt_title(s, "CONGRATULATIONS!", screen_w / 2, 30, scaled(text_styles::title, 4));
   draw_text_centred(s, "The grid is back online.", screen_w / 2, 104, text_styles::body);
   draw_text_centred(s, "Thank you for playing!", screen_w / 2, 132, text_styles::body);

@@ -84,10 +84,12 @@ void chaser(BITMAP* f, int i) {
   const int body[] = {10, 30 - up, 17, 30 - up, 24, 18 - up, 24, 13 - up, 18, 11 - up, 11, 18 - up};
   polygon(b, 6, body, col(pal::steel_dark));
   shade_tone(b, tones::gunmetal, 1, 2);
-  // Ribs, and a red core glowing through the chest.
-  for (int k = 0; k < 3; ++k) line(b, 14 + 2 * k, 23 - 3 * k - up, 16 + 2 * k, 25 - 3 * k - up, col(pal::night1));
-  rectfill(b, 19, 15 - up, 21, 17 - up, col(pal::red));
-  putpixel(b, 19, 15 - up, col(pal::orange));
+  // Red vents glow along the spine, where the arms never hide them.
+  for (int k = 0; k < 3; ++k) {
+    const int x = 13 + 2 * k, y = 25 - 4 * k - up;
+    line(b, x, y, x + 1, y - 1, col(pal::red));
+    putpixel(b, x + 1, y, col(pal::red_dark));
+  }
   stamp(f, b);
   Picture head = layer_like(f);
   BITMAP* h = head.get();

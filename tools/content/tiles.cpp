@@ -1,5 +1,7 @@
-// Map tiles. data/map.bmp fills empty map space and the dialogue text panel,
-// so it stays dark and quiet and tiles without seams.
+// Map tiles. data/map.bmp fills empty map space and the dialogue text panel;
+// it is all mask colour, so the level's parallax background shows through
+// the map and the dialogue text stands on its speech balloon. The circuit
+// tile textures the dark panels of other pictures.
 #include "tiles.h"
 
 #include "content.h"
@@ -28,4 +30,6 @@ Picture circuit_tile() {
   return tile;
 }
 
-void make_tiles(const Output& out) { out.save_picture("data/map.bmp", circuit_tile().get()); }
+void make_tiles(const Output& out) {
+  out.save_picture("data/map.bmp", new_picture(tile_size, tile_size, pal::mask).get());
+}

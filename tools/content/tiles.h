@@ -4,5 +4,5 @@
 
 constexpr int tile_size = 16;
 
-// The dark circuit-board tile of data/map.bmp.
+// A dark circuit-board tile for panels.
 Picture circuit_tile();

@@ -46,11 +46,6 @@ Chord parse_chord(const std::string& symbol) {
 }
 }  // namespace
 
-double Tempo::time_of(double s) const {
-  const bool late = static_cast<long>(std::floor(s)) % 2 != 0;
-  return (s + (late ? swing : 0)) * step();
-}
-
 int Chord::tone(int i, int floor) const {
   const int n = static_cast<int>(intervals.size());
   return above(root, floor) + intervals[i % n] + 12 * (i / n);

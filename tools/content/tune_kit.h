@@ -12,14 +12,12 @@ struct Tempo {
   double bpm;
   int beats_per_bar;
   int steps_per_beat;  // the grid of scores and patterns
-  double swing = 0;    // share of a step by which every second step is late
 
   double beat() const { return 60 / bpm; }
   double step() const { return beat() / steps_per_beat; }
   double bar() const { return beat() * beats_per_bar; }
   int steps_per_bar() const { return beats_per_bar * steps_per_beat; }
-  // Seconds from the start of the song to (possibly fractional) step s.
-  double time_of(double s) const;
+  double time_of(double s) const { return s * step(); }
 };
 
 struct Chord {
@@ -54,8 +52,6 @@ class Song {
   // t low tom, m mid tom, x clank, '.' rest; capitals play accented.
   void drums(const char* steps, double volume, int first = 0, int count = -1);
 
-  const Tempo& tempo() const { return tempo_; }
-  const Mix& mix() const { return mix_; }
   Mix& mix() { return mix_; }
 
  private:

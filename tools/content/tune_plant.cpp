@@ -30,7 +30,7 @@ Song substation_tune() {
 }
 
 // Flowing 6/8 in D major: a breathy lead with a long echo over rippling
-// triangle arpeggios, soft drums, no snare crack.
+// triangle arpeggios and drums kept soft, the snare only a brush.
 Song cooling_towers_tune() {
   constexpr Instrument flute{Wave::pulse, 0.5, {0.06, 0.25, 0.7, 0.3}, 1800, 0.25, 0};
   constexpr Instrument ripple{Wave::triangle, 0, {0.01, 0.15, 0.35, 0.2}, 0, 0, 0};

@@ -1,0 +1,55 @@
+#include "shell/replay.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+static int replay_key(const char* name) {
+  struct named { const char* name; int code; };
+  static const named names[] = {{"Left", KEY_LEFT}, {"Right", KEY_RIGHT}, {"Up", KEY_UP},
+                                {"Down", KEY_DOWN}, {"A", KEY_A},         {"Space", KEY_SPACE},
+                                {"Enter", KEY_ENTER}, {"Esc", KEY_ESC}};
+  for (const named& n : names)
+    if (std::strcmp(name, n.name) == 0) return n.code;
+  return -1;
+}
+
+static int refuse(char* error, int room, int line, const char* what, const char* word) {
+  std::snprintf(error, room, "line %d: %s %s", line, what, word);
+  return -1;
+}
+
+int parse_replay(const char* text, script_step* steps, int room, char* error, int error_room) {
+  int count = 0;
+  script_step held{1, {}};
+  int line_number = 0;
+  const char* line = text;
+  while (*line) {
+    line_number++;
+    const char* end = std::strchr(line, '\n');
+    int length = end ? static_cast<int>(end - line) : static_cast<int>(std::strlen(line));
+    char words[256];
+    std::snprintf(words, sizeof words, "%.*s", length < 255 ? length : 255, line);
+    line = end ? end + 1 : line + length;
+    char* save = nullptr;
+    char* word = strtok_r(words, " \t\r", &save);
+    if (!word || word[0] == '#') continue;
+    char* number_end = nullptr;
+    long frame = std::strtol(word, &number_end, 10);
+    if (*number_end != '\0' || frame < count || frame > room)
+      return refuse(error, error_room, line_number, "bad frame", word);
+    while (count < frame) steps[count++] = held;
+    held = script_step{1, {}};
+    int keys = 0;
+    while ((word = strtok_r(nullptr, " \t\r", &save))) {
+      if (std::strcmp(word, "end") == 0) return count;
+      if (std::strcmp(word, "-") == 0) continue;
+      int code = replay_key(word);
+      if (code < 0 || keys == max_script_keys - 1)
+        return refuse(error, error_room, line_number, "bad key", word);
+      held.keys[keys++] = code;
+    }
+  }
+  std::snprintf(error, error_room, "the replay has no end line");
+  return -1;
+}

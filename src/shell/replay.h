@@ -1,0 +1,18 @@
+// Replays: recorded key states played through the real play loop, one tick
+// per frame, so that a run is the same every time.
+//
+// A replay is plain text, one line per change of the keys:
+//   FRAME KEY KEY ...   from frame FRAME on (counting from 0), these keys are
+//                       down: Left Right Up Down A Space Enter Esc, or "-"
+//   FRAME end           the run is closed before this frame
+// Lines starting with '#' and blank lines are ignored; frames only grow.
+// Frames count every pass of every screen the run shows, briefings and end
+// screens included.
+#pragma once
+#include "shell/platform.h"
+
+constexpr int replay_frames_most = 100000;
+
+// Reads a replay into `steps` (one per frame); returns the frame count, or
+// -1 with a message in `error` when the text is not a replay.
+int parse_replay(const char* text, script_step* steps, int room, char* error, int error_room);
