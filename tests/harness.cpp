@@ -44,7 +44,8 @@ static int key_code(const char* word) {
   static const named names[] = {
       {"Down", KEY_DOWN}, {"Up", KEY_UP},       {"Enter", KEY_ENTER},
       {"Esc", KEY_ESC},   {"Space", KEY_SPACE}, {"Left", KEY_LEFT},
-      {"Right", KEY_RIGHT}, {"A", KEY_A},       {"-", 0}};
+      {"Right", KEY_RIGHT}, {"A", KEY_A},       {"F12", KEY_F12},
+      {"-", 0}};
   for (const named& n : names)
     if (std::strcmp(n.name, word) == 0) return n.code;
   ADD_FAILURE() << "unknown key word " << word;

@@ -23,7 +23,9 @@ void increment_speed_counter() {
 END_OF_FUNCTION(increment_speed_counter)
 
 static bool headless = false;
+static bool fullscreen = true;
 static std::atomic<bool> quit_requested{false};
+static std::atomic<bool> focus_lost{false};
 static bool quit_when_script_ends = false;
 static const script_step* script = nullptr;
 static int script_length = 0;
@@ -38,6 +40,52 @@ static void fail_start(const char* what) {
   std::exit(1);
 }
 
+static void window_setup() {
+  set_window_title("Voltrunner");
+  // The close button only raises a flag: every loop ends on it and the game
+  // leaves through its normal exit path.
+  set_close_button_callback(platform_request_quit);
+  // Keep running when the window loses the focus; the play loop pauses.
+  set_display_switch_mode(SWITCH_BACKGROUND);
+  set_display_switch_callback(SWITCH_OUT, platform_report_focus_loss);
+}
+
+static void toggle_fullscreen() {
+  int wanted = fullscreen ? GFX_AUTODETECT_WINDOWED : GFX_AUTODETECT_FULLSCREEN;
+  if (set_gfx_mode(wanted, 640, 480, 0, 0) == 0) {
+    fullscreen = !fullscreen;
+  } else if (set_gfx_mode(GFX_AUTODETECT, 640, 480, 0, 0) != 0) {
+    fail_start("Could not set a 640x480 16-bit graphics mode");
+  }
+  window_setup();
+  if (shown) blit(shown, screen, 0, 0, 0, 0, screen->w, screen->h);
+}
+
+bool platform_take_focus_loss() { return focus_lost.exchange(false); }
+
+void platform_report_focus_loss() { focus_lost = true; }
+
+void save_screenshot(BITMAP* picture) {
+  char name[32];
+  for (int n = 1; n < 10000; n++) {
+    std::snprintf(name, sizeof name, "screenshot%d.bmp", n);
+    if (!exists(name)) {
+      if (save_bitmap(name, picture, nullptr) != 0)
+        std::fprintf(stderr, "Warning : Could not write %s\n", name);
+      return;
+    }
+  }
+}
+
+// F11 and F12 act on a fresh press wherever the game is.
+static void desktop_keys() {
+  static bool f11_held = false, f12_held = false;
+  if (key[KEY_F11] && !f11_held && !headless) toggle_fullscreen();
+  if (key[KEY_F12] && !f12_held) save_screenshot(headless ? screen : shown);
+  f11_held = key[KEY_F11];
+  f12_held = key[KEY_F12];
+}
+
 void platform_start() {
   if (allegro_init() != 0) fail_start("Could not start Allegro");
   if (install_keyboard() != 0) fail_start("Could not install the keyboard");
@@ -50,10 +98,8 @@ void platform_start() {
   set_color_depth(16);
   if (set_gfx_mode(GFX_AUTODETECT, 640, 480, 0, 0) != 0)
     fail_start("Could not set a 640x480 16-bit graphics mode");
-  set_window_title("Voltrunner");
-  // The close button only raises a flag: every loop ends on it and the game
-  // leaves through its normal exit path.
-  set_close_button_callback(platform_request_quit);
+  fullscreen = is_windowed_mode() == 0;
+  window_setup();
   shown = create_bitmap(screen->w, screen->h);
   // Start-up takes less than a tick on a fast machine; the main menu only
   // runs while ticks are due, so wait for the first one.
@@ -150,6 +196,7 @@ void platform_wait_tick() {
         std::abort();
       }
     }
+    desktop_keys();
     return;
   }
   // Sleep most of the way in one go, then in small steps until the tick.
@@ -159,6 +206,7 @@ void platform_wait_tick() {
   }
   while (tick_clock.load() == last_tick_seen) rest(1);
   last_tick_seen = tick_clock.load();
+  desktop_keys();
 }
 
 void platform_wait_retrace() {

@@ -29,6 +29,14 @@ bool platform_quit_requested();
 void platform_request_quit();
 void platform_clear_quit();
 
+// Whether the window lost the focus since the last call; the play loop
+// pauses on it. The library's switch callback reports it.
+bool platform_take_focus_loss();
+void platform_report_focus_loss();
+// Saves a picture as the next free screenshotN.bmp in the working directory
+// (F12 does it with what the screen shows).
+void save_screenshot(BITMAP* picture);
+
 // Shows a message to the player (a dialog under X11, stderr headless).
 void platform_message(const char* text);
 // Leaves the graphics mode before a fatal message.

@@ -164,6 +164,8 @@ static void draw_scene() {
 }
 
 static void play_frame() {
+  // A game whose window lost the focus waits in the in-game menu.
+  if (platform_take_focus_loss() && di == 0) paused = 1;
   bool playing = di == 0 && paused == 0;
   if (playing) {
     run_ticks();

@@ -9,10 +9,14 @@ static bool field(data_file& f, int& out, const char* name, const char* table, i
   return read_int(f, out, what);
 }
 
-static bool rectangle(data_file& f, int& x, int& y, int& w, int& h, const char* table,
-                      int i) {
-  return field(f, x, "x", table, i) && field(f, y, "y", table, i) &&
-         field(f, w, "width", table, i) && field(f, h, "height", table, i);
+// A token never spans lines, so the line after the first value is the
+// entry's own.
+static bool rectangle(data_file& f, int& x, int& y, int& w, int& h, int& line,
+                      const char* table, int i) {
+  if (!field(f, x, "x", table, i)) return false;
+  line = f.line;
+  return field(f, y, "y", table, i) && field(f, w, "width", table, i) &&
+         field(f, h, "height", table, i);
 }
 
 static bool picture(data_file& f, char* out, const char* table, int i) {
@@ -35,7 +39,7 @@ static bool read_objects(data_file& f, planned_object* table, int& n, int most,
   for (int i = 1; i <= n; i++) {
     level_object& e = table[i].record;
     e = level_object{};
-    if (!rectangle(f, e.x, e.y, e.w, e.h, name, i)) return false;
+    if (!rectangle(f, e.x, e.y, e.w, e.h, table[i].line, name, i)) return false;
     if (with_kind && !field(f, e.kind, "kind", name, i)) return false;
     if (!picture(f, table[i].path, name, i)) return false;
   }
@@ -57,7 +61,8 @@ static bool read_platforms(data_file& f, level_plan& p) {
   for (int i = 1; i <= p.platform_count; i++) {
     level_mover& e = p.platforms[i].record;
     e = level_mover{};
-    if (!rectangle(f, e.x, e.y, e.w, e.h, name, i) || !field(f, e.x_end, "end x", name, i) ||
+    if (!rectangle(f, e.x, e.y, e.w, e.h, p.platforms[i].line, name, i) ||
+        !field(f, e.x_end, "end x", name, i) ||
         !field(f, e.y_end, "end y", name, i) || !field(f, e.speed, "speed", name, i) ||
         !field(f, e.dir, "direction", name, i) || !picture(f, p.platforms[i].path, name, i))
       return false;
@@ -71,7 +76,8 @@ static bool read_monsters(data_file& f, level_plan& p) {
   for (int i = 1; i <= p.monster_count; i++) {
     level_mover& e = p.monsters[i].record;
     e = level_mover{};
-    if (!rectangle(f, e.x, e.y, e.w, e.h, name, i) || !field(f, e.hp, "hit points", name, i) ||
+    if (!rectangle(f, e.x, e.y, e.w, e.h, p.monsters[i].line, name, i) ||
+        !field(f, e.hp, "hit points", name, i) ||
         !field(f, e.damage, "damage", name, i) || !field(f, e.speed, "speed", name, i) ||
         !field(f, e.kind, "kind", name, i) || !picture(f, p.monsters[i].path, name, i))
       return false;
@@ -87,6 +93,7 @@ static bool read_lines(data_file& f, level_plan& p) {
     dialog_line& d = p.lines[i];
     d = dialog_line{};
     if (!field(f, d.speaker, "speaker", "dialogue line", i)) return false;
+    p.line_at[i] = f.line;
     if (!read_line_rest(f, d.text, dialog_line_longest)) return false;
     int length = static_cast<int>(std::strlen(d.text));
     if (length < dialog_line_longest) {
@@ -97,14 +104,28 @@ static bool read_lines(data_file& f, level_plan& p) {
   return true;
 }
 
+static bool noted_int(data_file& f, int& out, int& line, const char* what) {
+  if (!read_int(f, out, what)) return false;
+  line = f.line;
+  return true;
+}
+
+static bool noted_path(data_file& f, char* out, int& line, const char* what) {
+  if (!read_path(f, out, max_path, what)) return false;
+  line = f.line;
+  return true;
+}
+
 bool read_level_plan(data_file& f, level_plan& p) {
-  return read_int(f, p.mapx, "the level width") && read_int(f, p.mapy, "the level height") &&
-         read_int(f, p.start_x, "the hero's start x") &&
+  return noted_int(f, p.mapx, p.size_line, "the level width") &&
+         read_int(f, p.mapy, "the level height") &&
+         noted_int(f, p.start_x, p.start_line, "the hero's start x") &&
          read_int(f, p.start_y, "the hero's start y") &&
-         read_int(f, p.electricity, "the electricity granted") &&
-         read_path(f, p.background, max_path, "the background picture") &&
-         read_path(f, p.music, max_path, "the music") &&
-         read_int(f, p.finish_x, "the finish x") && read_int(f, p.finish_y, "the finish y") &&
+         noted_int(f, p.electricity, p.electricity_line, "the electricity granted") &&
+         noted_path(f, p.background, p.background_line, "the background picture") &&
+         noted_path(f, p.music, p.music_line, "the music") &&
+         noted_int(f, p.finish_x, p.finish_line, "the finish x") &&
+         read_int(f, p.finish_y, "the finish y") &&
          read_objects(f, p.blocks, p.block_count, world_slots - 1, "block", "blocks", false) &&
          read_objects(f, p.illusions, p.illusion_count, illusion_slots - 1, "illusion",
                       "illusions", false) &&

@@ -6,14 +6,18 @@
 
 constexpr int path_room = max_path + 1;
 
+// `line` is the file line where the entry starts; the game never reads it,
+// the level checker names it in its reports.
 struct planned_object {
   level_object record;
   char path[path_room];
+  int line;
 };
 
 struct planned_mover {
   level_mover record;
   char path[path_room];
+  int line;
 };
 
 struct level_plan {
@@ -32,6 +36,9 @@ struct level_plan {
   planned_object powerups[powerup_slots];
   planned_mover monsters[monster_slots];
   dialog_line lines[dialog_slots];
+  // File lines of the header values and of each dialogue line, for reports.
+  int size_line, start_line, electricity_line, background_line, music_line, finish_line;
+  int line_at[dialog_slots];
 };
 
 // Fills `plan` from the open file; on the first fault returns false with

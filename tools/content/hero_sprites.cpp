@@ -24,7 +24,7 @@ void boot(BITMAP* part, Point ankle) {
   // Toes point right, the way he faces; the sole sits on the frame's bottom row.
   rectfill(part, ankle.x - 3, ankle.y, ankle.x + 3, frame_h - 3, col(pal::steel));
   rectfill(part, ankle.x - 3, frame_h - 4, ankle.x + 5, frame_h - 2, col(pal::steel));
-  putpixel(part, ankle.x + 5, frame_h - 4, col(pal::mask));
+  putpixel(part, ankle.x + 5, frame_h - 4, col(pal::mask));  // a rounded toe
   shade_tone(part, tones::steel);
   hline(part, ankle.x - 3, frame_h - 1, ankle.x + 5, col(pal::cyan_dark));
   hline(part, ankle.x - 3, frame_h - 5, ankle.x + 1, col(pal::steel_dark));

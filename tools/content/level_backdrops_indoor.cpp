@@ -187,11 +187,13 @@ void reactor_core_backdrop(BITMAP* c) {
   for (int y = top + 64; y <= bottom - 64; ++y) {
     // The plasma column wavers inside the window.
     const int sway = static_cast<int>(std::lround(4 * std::sin(y / 23.0)));
-    hline(c, cx - 18 + sway, y, cx + 18 + sway, col(pal::cyan_dark));
-    hline(c, cx - 10 + sway, y, cx + 10 + sway, col(pal::cyan));
-    hline(c, cx - 2 + sway, y, cx + 2 + sway, col(pal::cyan_light));
+    hline(c, cx - 16 + sway, y, cx + 16 + sway, col(pal::cyan_dark));
+    hline(c, cx - 5 + sway, y, cx + 5 + sway, col(pal::cyan));
+    if (y % 3) putpixel(c, cx + sway, y, col(pal::cyan_light));
   }
   for (int y = top + 90; y < bottom - 80; y += 40) hline(c, cx - 30, y, cx + 30, col(pal::night1));
+  panel_box(c, cx - half - 20, bottom, cx + half + 20, 639, tones::night);
+  glow(c, cx, 640, half + 80, 40, pal::red_dark, 5);
   // Red warning bands and lamps at the base, and the grating floor.
   hazard_stripes(c, cx - half, bottom - 24, cx + half, bottom - 14, pal::red, pal::ink, 14);
   for (int side : {-1, 1}) {

@@ -82,8 +82,8 @@ void chaser(BITMAP* f, int i) {
   BITMAP* b = part.get();
   // A lean wedge of a body, bent forward from the hips.
   const int body[] = {10, 30 - up, 17, 30 - up, 24, 18 - up, 24, 13 - up, 18, 11 - up, 11, 18 - up};
-  polygon(b, 6, body, col(pal::steel_dark));
-  shade_tone(b, tones::gunmetal, 1, 2);
+  polygon(b, 6, body, col(pal::steel));
+  shade_tone(b, tones::steel, 1, 2);
   // Red vents glow along the spine, where the arms never hide them.
   for (int k = 0; k < 3; ++k) {
     const int x = 13 + 2 * k, y = 25 - 4 * k - up;
