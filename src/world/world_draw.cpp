@@ -2,14 +2,15 @@
 
 #include "data/attributes.h"
 #include "procedures/camera.h"
+#include "procedures/masked_copy.h"
 #include "world/lasers.h"
 #include "world/movement.h"
 #include "world/records.h"
 
 static void draw_backdrop(BITMAP* buffer, BITMAP* map) {
   BITMAP* background = stage.background;
-  masked_blit(background, buffer, backx(background->w), backy(background->h), 0, 0, 640, 480);
-  draw_sprite(buffer, map, screen_x_of(0), screen_y_of(0));
+  masked_copy(background, buffer, backx(background->w), backy(background->h), 0, 0, 640, 480);
+  masked_copy(map, buffer, 0, 0, screen_x_of(0), screen_y_of(0), map->w, map->h);
 }
 
 static void draw_monster(BITMAP* buffer, const level_mover& m) {

@@ -77,7 +77,7 @@ void game_menu_panel(const Output& out) {
   groove(p, 60, w - 60, 82);
   // Captions sit 3 px into their 22 px rows, clear of the highlight frame.
   for (int i = 0; i < 3; ++i) draw_text(p, items[i], caption_x, row_y[i] + 3, text_styles::item_small);
-  draw_text_centred(p, "Esc: resume", w / 2, 238, text_styles::hint);
+  draw_text_centred(p, "Enter: choose", w / 2, 238, text_styles::hint);
   out.save_picture("data/menu/gmenu.bmp", p);
 }
 }  // namespace
