@@ -1,6 +1,7 @@
 // The dialogue pictures: the two portraits and their speech balloons. The
-// game draws a dark text panel over most of each balloon, so the balloon is
-// a bright rim around that panel plus a tail pointing at the speaker.
+// game writes the lines in dark green on a see-through panel over most of
+// each balloon, so the balloon is a bright rim and a tail around a pale
+// writing area that keeps the text readable.
 #include "content.h"
 #include "pixel_art.h"
 #include "portraits.h"
@@ -25,7 +26,7 @@ void balloon(const Output& out, const char* path, const Balloon& look) {
   outline(b, pal::ink);
   // An inset line so the panel looks set into the balloon.
   rect(b, look.panel_x0 - 1, 17, look.panel_x1 + 1, 118, col(pal::ink));
-  rectfill(b, look.panel_x0, 18, look.panel_x1, 117, col(pal::night0));
+  rectfill(b, look.panel_x0, 18, look.panel_x1, 117, col(pal::white));
   out.save_picture(path, b);
 }
 }  // namespace

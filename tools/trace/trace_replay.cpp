@@ -18,6 +18,8 @@
 
 static int every = 10;
 static std::vector<int> shots;
+// Shots go where the tool was started, not into the game's folder.
+static char start_dir[4096];
 
 static void watch(int pass) {
   if (pass % every == 0)
@@ -27,8 +29,8 @@ static void watch(int pass) {
                 monsters, playerf.score, di, paused);
   for (int shot : shots)
     if (shot == pass) {
-      char name[64];
-      std::snprintf(name, sizeof name, "shot_%d.bmp", pass);
+      char name[4200];
+      std::snprintf(name, sizeof name, "%s/shot_%d.bmp", start_dir, pass);
       save_bitmap(name, screen, nullptr);
     }
 }
@@ -64,6 +66,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   platform_start_headless();
+  if (!getcwd(start_dir, sizeof start_dir)) start_dir[0] = '.';
   if (chdir(argv[1]) != 0) {
     std::fprintf(stderr, "cannot enter %s\n", argv[1]);
     return 2;

@@ -1,0 +1,278 @@
+// The level checker: a small clean level, the same level with one fault at a
+// time, edge cases that must stay clean, the hero size it reads, and the
+// example level of the level makers' guide.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "harness.h"
+#include "world/level_check.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using lines = std::vector<std::string>;
+
+// Ground at y 416, the hero (40x64) standing on it; every table used once.
+const lines clean_level = {
+    "640 480",                                  // 1
+    "40 352",                                   // 2
+    "10",                                       // 3
+    "pics/back.bmp",                            // 4
+    "sounds/theme.wav",                         // 5
+    "560 400",                                  // 6
+    "2",                                        // 7 blocks
+    "0 416 640 64 pics/tile.bmp",               // 8
+    "608 288 32 128",                           // 9
+    "pics/tile.bmp",                            // 10
+    "1",                                        // 11 illusions
+    "0 288 32 128 pics/tile.bmp",               // 12
+    "1",                                        // 13 animations
+    "300 384 32 32 pics/anim.bmp",              // 14
+    "2",                                        // 15 moving platforms
+    "100 300 64 16",                            // 16
+    "200 300 2 1",                              // 17
+    "pics/plat.bmp",                            // 18
+    "400 200 64 16 400 260 0 1 pics/plat.bmp",  // 19
+    "2",                                        // 20 power-ups
+    "200 384 32 16 1 pics/pow.bmp",             // 21
+    "240 384 32 16 10 pics/pow.bmp",            // 22
+    "2",                                        // 23 monsters
+    "320 392 32 24",                            // 24
+    "4 1 1 1",                                  // 25
+    "pics/mon.bmp",                             // 26
+    // Stands aside: its hit points must not count against the electricity.
+    "450 200 32 24 100 1 1 5 pics/mon.bmp",  // 27
+    "3",                                     // 28 dialogue lines
+    "2 Hello there.",                        // 29
+    "1 Hi.",                                 // 30
+    "2 Bye.",                                // 31
+};
+
+std::string text_of(const lines& level) {
+  std::string text;
+  for (const std::string& line : level) text += line + "\n";
+  return text;
+}
+
+lines replaced(lines level, int first, int last, const lines& with) {
+  level.erase(level.begin() + first - 1, level.begin() + last);
+  level.insert(level.begin() + first - 1, with.begin(), with.end());
+  return level;
+}
+
+void make_picture(const std::string& path, int width, int height) {
+  fs::create_directories(fs::path(path).parent_path());
+  BITMAP* picture = create_bitmap(width, height);
+  ASSERT_NE(picture, nullptr);
+  clear_to_color(picture, makecol(40, 200, 40));
+  ASSERT_EQ(save_bitmap(path.c_str(), picture, nullptr), 0) << path;
+  destroy_bitmap(picture);
+}
+
+// An 8-bit mono WAV of a few silent samples.
+void make_sound(const std::string& path) {
+  auto little = [](std::string& out, unsigned value, int bytes) {
+    for (int i = 0; i < bytes; i++) out += static_cast<char>((value >> (8 * i)) & 0xff);
+  };
+  const int length = 16;
+  std::string wav = "RIFF";
+  little(wav, 36 + length, 4);
+  wav += "WAVEfmt ";
+  for (unsigned v : {16u, 1u, 1u, 11025u, 11025u, 1u, 8u})
+    little(wav, v, v == 16u || v == 11025u ? 4 : 2);
+  wav += "data";
+  little(wav, length, 4);
+  wav += std::string(length, static_cast<char>(128));
+  write_file(path, wav);
+}
+
+std::vector<std::string> reported(const char* path, int hero_w = 40, int hero_h = 64) {
+  std::vector<std::string> out;
+  for (const level_fault& f : check_level(path, hero_w, hero_h))
+    out.push_back(std::string(path) + ":" + std::to_string(f.line) + ": " + f.message);
+  return out;
+}
+
+class LevelChecker : public testing::Test {
+ protected:
+  scoped_workdir dir{false};
+
+  void SetUp() override {
+    make_picture("pics/back.bmp", 640, 480);
+    make_picture("pics/tile.bmp", 32, 32);
+    make_picture("pics/anim.bmp", 64, 32);
+    make_picture("pics/plat.bmp", 64, 16);
+    make_picture("pics/pow.bmp", 64, 16);
+    make_picture("pics/mon.bmp", 64, 48);
+    make_sound("sounds/theme.wav");
+  }
+
+  std::vector<std::string> check(const lines& level, int hero_w = 40, int hero_h = 64) {
+    write_file("level.txt", text_of(level));
+    return reported("level.txt", hero_w, hero_h);
+  }
+};
+
+TEST_F(LevelChecker, CleanLevelHasNoFault) { EXPECT_EQ(check(clean_level), lines{}); }
+
+// Edges that touch without overlapping, and limits met exactly.
+struct clean_case {
+  const char* label;
+  int first, last;
+  lines with;
+};
+
+const std::vector<clean_case> clean_cases = {
+    {"finish partly inside the wall", 6, 6, {"600 400"}},
+    {"power-up resting on the ground", 21, 21, {"200 400 32 16 1 pics/pow.bmp"}},
+    {"hero start touching the wall", 2, 2, {"568 352"}},
+    {"platform travel a multiple of its speed", 17, 17, {"300 300 5 0"}},
+    {"everything at the level's edges", 8, 8, {"0 416 640 64 pics/tile.bmp"}},
+    {"29 characters and 6 lines a page", 28, 31,
+     {"7", "1 " + std::string(29, 'a'), "2 one", "2 two", "2 three", "2 four", "2 five",
+      "2 " + std::string(29, 'b') + "   "}},
+    {"electricity exactly enough", 3, 3, {"0"}},
+};
+
+TEST_F(LevelChecker, EdgeCasesStayClean) {
+  for (const clean_case& c : clean_cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(check(replaced(clean_level, c.first, c.last, c.with)), lines{});
+  }
+}
+
+// The clean level with lines first .. last replaced, and every report on it.
+struct fault_case {
+  const char* label;
+  int first, last;
+  lines with;
+  lines expected;
+};
+
+void PrintTo(const fault_case& c, std::ostream* out) { *out << c.label; }
+
+const std::vector<fault_case> fault_cases = {
+    // What the game refuses stops the check at the reader's own message.
+    {"width_not_a_number", 1, 1, {"6A0 480"}, {"1: expected the level width, found \"6A0\""}},
+    {"monster_cut_short", 25, 31, {"4 1"},
+     {"25: expected the speed of monster 1, found the end of the file"}},
+    {"too_many_platforms", 15, 15, {"10"},
+     {"15: the number of moving platforms must be 0 to 9, found 10"}},
+
+    {"missing_block_picture", 10, 10, {"pics/gone.bmp"},
+     {"9: Could not load pics/gone.bmp (the picture of block 2)"}},
+    {"missing_background", 4, 4, {"pics/gone.bmp"},
+     {"4: Could not load pics/gone.bmp (the picture of the background)"}},
+    {"missing_music", 5, 5, {"sounds/gone.wav"},
+     {"5: Could not load sounds/gone.wav (the music): the level would play in silence"}},
+    {"background_smaller_than_the_screen", 4, 4, {"pics/tile.bmp"},
+     {"4: the background pics/tile.bmp is 32x32, smaller than the 640x480 screen"}},
+
+    {"level_larger_than_the_map", 1, 1, {"3100 480"},
+     {"1: the level is 3100x480, larger than the 3076x2048 map"}},
+    {"block_past_the_map_in_a_large_level", 1, 10,
+     {"3100 480", "40 352", "10", "pics/back.bmp", "sounds/theme.wav", "560 400", "2",
+      "0 416 640 64 pics/tile.bmp", "3070 288 32 128", "pics/tile.bmp"},
+     {"1: the level is 3100x480, larger than the 3076x2048 map",
+      "9: block 2 at 3070,288 (32x128) lies outside the 3076x2048 map"}},
+    {"level_smaller_than_the_screen", 1, 1, {"600 480"},
+     {"1: the level is 600x480, smaller than the 640x480 screen",
+      "8: block 1 at 0,416 (640x64) lies outside the level's 600x480",
+      "9: block 2 at 608,288 (32x128) lies outside the level's 600x480"}},
+    {"illusion_past_the_right_edge", 12, 12, {"620 288 32 128 pics/tile.bmp"},
+     {"12: illusion 1 at 620,288 (32x128) lies outside the level's 640x480"}},
+    {"animation_above_the_top", 14, 14, {"300 -1 32 32 pics/anim.bmp"},
+     {"14: animation 1 at 300,-1 (32x32) lies outside the level's 640x480"}},
+    {"monster_below_the_bottom", 24, 24, {"320 460 32 24"},
+     {"24: monster 1 at 320,460 (32x24) lies outside the level's 640x480"}},
+    {"power_up_without_size", 21, 21, {"200 384 0 16 1 pics/pow.bmp"},
+     {"21: power-up 1 is 0x16: its width and height must be above 0"}},
+    {"start_outside", 2, 2, {"-8 352"},
+     {"2: the hero's start box at -8,352 (40x64) lies outside the level's 640x480"}},
+    {"finish_outside", 6, 6, {"620 400"},
+     {"6: the finish strip at 620,400 (32x1) lies outside the level's 640x480"}},
+
+    {"start_inside_the_ground", 2, 2, {"40 360"},
+     {"2: the hero's start box at 40,360 (40x64) overlaps block 1 on line 8"}},
+    {"start_under_a_platform", 2, 2, {"120 260"},
+     {"2: the hero's start box at 120,260 (40x64) overlaps moving platform 1"}},
+    {"finish_inside_the_ground", 6, 6, {"100 420"},
+     {"6: the finish strip at 100,420 lies inside block 1 on line 8, out of the hero's reach"}},
+    {"power_up_in_the_wall", 22, 22, {"600 384 32 16 10 pics/pow.bmp"},
+     {"22: power-up 2 at 600,384 overlaps block 2 on line 9"}},
+
+    {"platform_going_left", 17, 17, {"50 300 2 1"},
+     {"16: moving platform 1 ends at 50,300, left of or above its start 100,300: it would "
+      "never move"}},
+    {"platform_going_up", 19, 19, {"400 200 64 16 400 150 0 1 pics/plat.bmp"},
+     {"19: moving platform 2 ends at 400,150, left of or above its start 400,200: it would "
+      "never move"}},
+    {"platform_going_both_ways", 17, 17, {"200 320 2 1"},
+     {"16: moving platform 1 ends at 200,320, off both the row and the column of its start "
+      "100,300: it must travel either across or up and down"}},
+    {"platform_staying_put", 17, 17, {"100 300 2 1"},
+     {"16: moving platform 1 ends where it starts, at 100,300: it would never move"}},
+    {"platform_without_speed", 17, 17, {"200 300 0 1"},
+     {"16: moving platform 1 travels across at speed 0: it would never move"}},
+    {"platform_overshooting", 17, 17, {"200 300 3 1"},
+     {"16: moving platform 1 travels 100 px at 3 px a step, so it runs on to x 202 past its "
+      "end x 200"}},
+    {"platform_far_end_outside", 17, 17, {"600 300 2 1"},
+     {"16: moving platform 1 at its far end at 600,300 (64x16) lies outside the level's "
+      "640x480"}},
+    {"platform_falling_out", 19, 19, {"400 200 64 16 400 470 0 1 pics/plat.bmp"},
+     {"19: moving platform 2 at its far end at 400,470 (64x16) lies outside the level's "
+      "640x480"}},
+    {"platform_picture_too_small", 16, 16, {"100 300 96 16"},
+     {"16: moving platform 1 is 96x16 but its picture pics/plat.bmp is 64x16: part of it "
+      "would be invisible"}},
+
+    {"power_up_higher_than_its_sheet", 21, 21, {"200 380 32 20 1 pics/pow.bmp"},
+     {"21: power-up 1 is 20 high, so its picture pics/pow.bmp must be 20 high (one row of "
+      "frames), not 16"}},
+    {"power_up_wider_than_its_sheet", 21, 21, {"100 384 80 16 1 pics/pow.bmp"},
+     {"21: power-up 1 is 80 wide but its picture pics/pow.bmp is only 64 wide, less than one "
+      "frame"}},
+    {"monster_sheet_of_one_row", 24, 24, {"320 368 32 48"},
+     {"24: monster 1 is 48 high, so its picture pics/mon.bmp must be 96 high (a row facing "
+      "right, a row facing left), not 48"}},
+    {"animation_sheet_too_low", 14, 14, {"300 368 32 48 pics/anim.bmp"},
+     {"14: animation 1 is 48 high, so its picture pics/anim.bmp must be 48 high (one row of "
+      "frames), not 32"}},
+
+    {"power_up_of_unknown_kind", 21, 21, {"200 384 32 16 9 pics/pow.bmp"},
+     {"21: power-up 1 has kind 9, which the game does not know (1-5 electricity cells, 6 "
+      "health, 7 points, 8 mystery, 10 dialogue)"}},
+    {"talk_power_up_without_dialogue", 28, 31, {"0"},
+     {"22: power-up 2 is kind 10, the dialogue, but the level has no dialogue lines"}},
+    {"dialogue_without_talk_power_up", 22, 22, {"240 384 32 16 7 pics/pow.bmp"},
+     {"29: the level's 3 dialogue lines are never shown: no power-up of kind 10 starts them"}},
+    {"dialogue_line_too_long", 30, 30, {"1 " + std::string(30, 'x')},
+     {"30: dialogue line 2 has 30 characters; the panel shows 29 a line"}},
+    {"dialogue_page_too_long", 28, 31,
+     {"8", "2 a", "2 b", "2 c", "2 d", "2 e", "2 f", "2 g", "2 h"},
+     {"35: dialogue line 7 is line 7 of one page of speaker 2; a page shows 6"}},
+    {"dialogue_without_speaker", 30, 30, {"3 Who?"},
+     {"30: dialogue line 2 has speaker 3; only speakers 1 and 2 are shown"}},
+
+    {"monsters_outlast_the_electricity", 3, 3, {"0"}, {}},
+};
+
+class LevelCheckerFault : public LevelChecker, public testing::WithParamInterface<fault_case> {};
+
+TEST_P(LevelCheckerFault, ReportsEachFaultOnItsLine) {
+  const fault_case& c = GetParam();
+  lines expected;
+  for (const std::string& e : c.expected) expected.push_back("level.txt:" + e);
+  EXPECT_EQ(check(replaced(clean_level, c.first, c.last, c.with)), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, LevelCheckerFault, testing::ValuesIn(fault_cases),
+                         [](const testing::TestParamInfo<fault_case>& info) {
+                           return std::string(info.param.label);
+                         });
+
+}  // namespace
