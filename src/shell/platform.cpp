@@ -34,9 +34,14 @@ static int last_tick_seen = 0;
 // What the screen shows now, so an unchanged frame is not sent to X again.
 static BITMAP* shown = nullptr;
 
+static bool graphics_set = false;
+
 static void fail_start(const char* what) {
-  set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
-  std::fprintf(stderr, "Error : %s: %s\n", what, allegro_error);
+  if (graphics_set) set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
+  // The library leaves its reason empty when no system driver starts, which
+  // on this desktop means there is no display to open.
+  const char* reason = allegro_error[0] ? allegro_error : "no display or system driver available";
+  std::fprintf(stderr, "Error : %s: %s\n", what, reason);
   std::exit(1);
 }
 
@@ -98,6 +103,7 @@ void platform_start() {
   set_color_depth(16);
   if (set_gfx_mode(GFX_AUTODETECT, 640, 480, 0, 0) != 0)
     fail_start("Could not set a 640x480 16-bit graphics mode");
+  graphics_set = true;
   fullscreen = is_windowed_mode() == 0;
   window_setup();
   shown = create_bitmap(screen->w, screen->h);
