@@ -39,6 +39,26 @@ std::string read_file(const fs::path& path) {
   return text.str();
 }
 
+void write_silent_wav(const fs::path& path, int length) {
+  auto little = [](std::string& out, unsigned value, int bytes) {
+    for (int i = 0; i < bytes; i++) out += static_cast<char>((value >> (8 * i)) & 0xff);
+  };
+  std::string wav = "RIFF";
+  little(wav, 36 + length, 4);
+  wav += "WAVEfmt ";
+  little(wav, 16, 4);     // format block size
+  little(wav, 1, 2);      // PCM
+  little(wav, 1, 2);      // mono
+  little(wav, 11025, 4);  // samples per second
+  little(wav, 11025, 4);  // bytes per second
+  little(wav, 1, 2);      // bytes per sample frame
+  little(wav, 8, 2);      // bits per sample
+  wav += "data";
+  little(wav, length, 4);
+  wav += std::string(length, static_cast<char>(128));
+  write_file(path, wav);
+}
+
 static int key_code(const char* word) {
   struct named { const char* name; int code; };
   static const named names[] = {

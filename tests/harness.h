@@ -3,6 +3,7 @@
 #pragma once
 #include <allegro.h>
 
+#include <cstring>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -29,6 +30,19 @@ std::string read_file(const std::filesystem::path& path);
 // "Left", "Right", "A", "-" (all keys up), joined with "+" for keys held
 // together ("Enter+Esc"). Each word is one pass with one tick.
 std::vector<script_step> key_script(std::initializer_list<const char*> words);
+
+// A short silent 8-bit mono WAV of `length` samples, written by hand since
+// the library saves no samples.
+void write_silent_wav(const std::filesystem::path& path, int length);
+
+// Puts a global back as it was when the test began.
+template <typename T>
+struct kept {
+  T& ref;
+  T saved;
+  explicit kept(T& r) : ref(r) { std::memcpy(&saved, &r, sizeof(T)); }
+  ~kept() { std::memcpy(&ref, &saved, sizeof(T)); }
+};
 
 // Red, green and blue of a pixel, as 0xRRGGBB.
 int rgb_at(BITMAP* bmp, int x, int y);

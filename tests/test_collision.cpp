@@ -5,19 +5,11 @@
 #include <cstring>
 
 #include "data/attributes.h"
+#include "harness.h"
 #include "world/collision.h"
 #include "world/records.h"
 
 namespace {
-
-// Puts a global back as it was when the test began.
-template <typename T>
-struct kept {
-  T& ref;
-  T saved;
-  explicit kept(T& r) : ref(r) { std::memcpy(&saved, &r, sizeof(T)); }
-  ~kept() { std::memcpy(&ref, &saved, sizeof(T)); }
-};
 
 // The hero's box is (100, 100, 20, 40): right edge line 120, feet on line 140.
 class Collision : public testing::Test {

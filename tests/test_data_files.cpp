@@ -64,27 +64,7 @@ void make_picture(const fs::path& path, int width, int height = 4) {
   destroy_bitmap(picture);
 }
 
-// A short 8-bit mono WAV, written by hand since the library saves no sounds.
-void make_sound(const fs::path& path) {
-  const int samples = 32;
-  auto little = [](std::string& out, unsigned value, int bytes) {
-    for (int i = 0; i < bytes; i++) out += static_cast<char>((value >> (8 * i)) & 0xff);
-  };
-  std::string wav = "RIFF";
-  little(wav, 36 + samples, 4);
-  wav += "WAVEfmt ";
-  little(wav, 16, 4);     // format block size
-  little(wav, 1, 2);      // PCM
-  little(wav, 1, 2);      // mono
-  little(wav, 11025, 4);  // samples per second
-  little(wav, 11025, 4);  // bytes per second
-  little(wav, 1, 2);      // bytes per sample frame
-  little(wav, 8, 2);      // bits per sample
-  wav += "data";
-  little(wav, samples, 4);
-  wav += std::string(samples, static_cast<char>(128));
-  write_file(path, wav);
-}
+void make_sound(const fs::path& path) { write_silent_wav(path, 32); }
 
 // Pictures and sounds named by the good files below.
 void make_content() {

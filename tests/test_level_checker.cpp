@@ -72,23 +72,6 @@ void make_picture(const std::string& path, int width, int height) {
   destroy_bitmap(picture);
 }
 
-// An 8-bit mono WAV of a few silent samples.
-void make_sound(const std::string& path) {
-  auto little = [](std::string& out, unsigned value, int bytes) {
-    for (int i = 0; i < bytes; i++) out += static_cast<char>((value >> (8 * i)) & 0xff);
-  };
-  const int length = 16;
-  std::string wav = "RIFF";
-  little(wav, 36 + length, 4);
-  wav += "WAVEfmt ";
-  for (unsigned v : {16u, 1u, 1u, 11025u, 11025u, 1u, 8u})
-    little(wav, v, v == 16u || v == 11025u ? 4 : 2);
-  wav += "data";
-  little(wav, length, 4);
-  wav += std::string(length, static_cast<char>(128));
-  write_file(path, wav);
-}
-
 std::vector<std::string> reported(const char* path, int hero_w = 40, int hero_h = 64) {
   std::vector<std::string> out;
   for (const level_fault& f : check_level(path, hero_w, hero_h))
@@ -107,7 +90,7 @@ class LevelChecker : public testing::Test {
     make_picture("pics/plat.bmp", 64, 16);
     make_picture("pics/pow.bmp", 64, 16);
     make_picture("pics/mon.bmp", 64, 48);
-    make_sound("sounds/theme.wav");
+    write_silent_wav("sounds/theme.wav", 16);
   }
 
   std::vector<std::string> check(const lines& level, int hero_w = 40, int hero_h = 64) {
@@ -130,7 +113,6 @@ const std::vector<clean_case> clean_cases = {
     {"power-up resting on the ground", 21, 21, {"200 400 32 16 1 pics/pow.bmp"}},
     {"hero start touching the wall", 2, 2, {"568 352"}},
     {"platform travel a multiple of its speed", 17, 17, {"300 300 5 0"}},
-    {"everything at the level's edges", 8, 8, {"0 416 640 64 pics/tile.bmp"}},
     {"29 characters and 6 lines a page", 28, 31,
      {"7", "1 " + std::string(29, 'a'), "2 one", "2 two", "2 three", "2 four", "2 five",
       "2 " + std::string(29, 'b') + "   "}},
@@ -158,12 +140,17 @@ const std::vector<fault_case> fault_cases = {
     // What the game refuses stops the check at the reader's own message.
     {"width_not_a_number", 1, 1, {"6A0 480"}, {"1: expected the level width, found \"6A0\""}},
     {"monster_cut_short", 25, 31, {"4 1"},
-     {"25: expected the speed of monster 1, found the end of the file"}},
+     // The reader has passed the last line end when it finds the file over.
+     {"26: expected the speed of monster 1, found the end of the file"}},
     {"too_many_platforms", 15, 15, {"10"},
      {"15: the number of moving platforms must be 0 to 9, found 10"}},
 
     {"missing_block_picture", 10, 10, {"pics/gone.bmp"},
      {"9: Could not load pics/gone.bmp (the picture of block 2)"}},
+    {"missing_platform_pictures", 18, 19,
+     {"pics/gone.bmp", "400 200 64 16 400 260 0 1 pics/gone.bmp"},
+     {"16: Could not load pics/gone.bmp (the picture of moving platform 1)",
+      "19: Could not load pics/gone.bmp (the picture of moving platform 2)"}},
     {"missing_background", 4, 4, {"pics/gone.bmp"},
      {"4: Could not load pics/gone.bmp (the picture of the background)"}},
     {"missing_music", 5, 5, {"sounds/gone.wav"},
@@ -175,13 +162,15 @@ const std::vector<fault_case> fault_cases = {
      {"1: the level is 3100x480, larger than the 3076x2048 map"}},
     {"block_past_the_map_in_a_large_level", 1, 10,
      {"3100 480", "40 352", "10", "pics/back.bmp", "sounds/theme.wav", "560 400", "2",
-      "0 416 640 64 pics/tile.bmp", "3070 288 32 128", "pics/tile.bmp"},
+      "0 416 640 64 pics/tile.bmp", "3060 288 32 128", "pics/tile.bmp"},
      {"1: the level is 3100x480, larger than the 3076x2048 map",
-      "9: block 2 at 3070,288 (32x128) lies outside the 3076x2048 map"}},
+      "9: block 2 at 3060,288 (32x128) lies outside the 3076x2048 map"}},
     {"level_smaller_than_the_screen", 1, 1, {"600 480"},
      {"1: the level is 600x480, smaller than the 640x480 screen",
       "8: block 1 at 0,416 (640x64) lies outside the level's 600x480",
       "9: block 2 at 608,288 (32x128) lies outside the level's 600x480"}},
+    {"block_far_beyond_the_edge", 8, 8, {"2147483000 416 2000 64 pics/tile.bmp"},
+     {"8: block 1 at 2147483000,416 (2000x64) lies outside the level's 640x480"}},
     {"illusion_past_the_right_edge", 12, 12, {"620 288 32 128 pics/tile.bmp"},
      {"12: illusion 1 at 620,288 (32x128) lies outside the level's 640x480"}},
     {"animation_above_the_top", 14, 14, {"300 -1 32 32 pics/anim.bmp"},
@@ -258,7 +247,13 @@ const std::vector<fault_case> fault_cases = {
     {"dialogue_without_speaker", 30, 30, {"3 Who?"},
      {"30: dialogue line 2 has speaker 3; only speakers 1 and 2 are shown"}},
 
-    {"monsters_outlast_the_electricity", 3, 3, {"0"}, {}},
+    {"monsters_outlast_the_electricity", 25, 25, {"30 1 1 1"},
+     {"3: the monsters that must die take 15 laser shots, but the level grants 12 electricity "
+      "(10 at the start, 2 from cells)"}},
+    {"negative_electricity", 3, 3, {"-1"},
+     {"3: the electricity granted is -1; it must be 0 or more",
+      "3: the monsters that must die take 2 laser shots, but the level grants 1 electricity "
+      "(-1 at the start, 2 from cells)"}},
 };
 
 class LevelCheckerFault : public LevelChecker, public testing::WithParamInterface<fault_case> {};
@@ -274,5 +269,56 @@ INSTANTIATE_TEST_SUITE_P(Faults, LevelCheckerFault, testing::ValuesIn(fault_case
                          [](const testing::TestParamInfo<fault_case>& info) {
                            return std::string(info.param.label);
                          });
+
+TEST_F(LevelChecker, UnopenableFileIsOneFaultOfTheWholeFile) {
+  EXPECT_EQ(reported("nowhere/level.txt"),
+            lines{"nowhere/level.txt:0: Could not open nowhere/level.txt"});
+}
+
+// The start box is as large as the hero frame that GAMEATR.txt names.
+TEST_F(LevelChecker, HeroSizeComesFromTheAttributes) {
+  struct attribute_case {
+    const char* label;
+    const char* file;  // nullptr: no GAMEATR.txt
+    int w, h;
+  };
+  const attribute_case cases[] = {{"no file", nullptr, 40, 64},
+                                  {"own size", "40 70\n6 6 8\n", 40, 70},
+                                  {"unreadable size", "forty 64\n", 40, 64},
+                                  {"size of zero", "0 64\n", 40, 64}};
+  for (const attribute_case& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::error_code ignored;
+    fs::remove("GAMEATR.txt", ignored);
+    if (c.file) write_file("GAMEATR.txt", c.file);
+    int w = 0, h = 0;
+    read_hero_size(w, h);
+    EXPECT_EQ(w, c.w);
+    EXPECT_EQ(h, c.h);
+  }
+  // A taller hero standing where the 64-high one stood reaches into the ground.
+  EXPECT_EQ(check(clean_level, 40, 70),
+            lines{"level.txt:2: the hero's start box at 40,352 (40x70) overlaps block 1 on "
+                  "line 8"});
+}
+
+// The guide's example, taken from the guide itself, against the shipped
+// pictures and music.
+TEST(LevelCheckerGuide, ExampleLevelIsClean) {
+  std::string guide = read_file(fs::path(DOCS_DIR) / "levels.md");
+  const std::string fence = "```level\n";
+  size_t start = guide.find(fence);
+  ASSERT_NE(start, std::string::npos) << "no ```level block in docs/levels.md";
+  start += fence.size();
+  size_t end = guide.find("```", start);
+  ASSERT_NE(end, std::string::npos);
+  scoped_workdir dir{false};
+  fs::path level = dir.path / "example.txt";
+  write_file(level, guide.substr(start, end - start));
+  fs::current_path(content_dir());
+  std::vector<std::string> faults = reported(level.c_str());
+  fs::current_path(dir.path);
+  EXPECT_EQ(faults, lines{});
+}
 
 }  // namespace

@@ -87,27 +87,7 @@ void make_picture(const std::string& path, int width, int height) {
   destroy_bitmap(picture);
 }
 
-// A short 8-bit mono WAV of `length` samples, written by hand since the
-// library's sample writer is not available headless.
-void make_sound(const std::string& path, int length) {
-  auto little = [](std::string& out, unsigned value, int bytes) {
-    for (int i = 0; i < bytes; i++) out += static_cast<char>((value >> (8 * i)) & 0xff);
-  };
-  std::string wav = "RIFF";
-  little(wav, 36 + length, 4);
-  wav += "WAVEfmt ";
-  little(wav, 16, 4);     // format block size
-  little(wav, 1, 2);      // PCM
-  little(wav, 1, 2);      // mono
-  little(wav, 11025, 4);  // samples per second
-  little(wav, 11025, 4);  // bytes per second
-  little(wav, 1, 2);      // bytes per sample frame
-  little(wav, 8, 2);      // bits per sample
-  wav += "data";
-  little(wav, length, 4);
-  wav += std::string(length, static_cast<char>(128));
-  write_file(path, wav);
-}
+void make_sound(const std::string& path, int length) { write_silent_wav(path, length); }
 
 using lines = std::vector<std::string>;
 

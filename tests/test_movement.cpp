@@ -5,18 +5,11 @@
 #include <cstring>
 
 #include "data/attributes.h"
+#include "harness.h"
 #include "world/movement.h"
 #include "world/records.h"
 
 namespace {
-
-template <typename T>
-struct kept {
-  T& ref;
-  T saved;
-  explicit kept(T& r) : ref(r) { std::memcpy(&saved, &r, sizeof(T)); }
-  ~kept() { std::memcpy(&ref, &saved, sizeof(T)); }
-};
 
 // A 20x40 hero, parked far from everything unless a test places him.
 class Movement : public testing::Test {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -19,9 +20,14 @@ struct box {
   int x, y, w, h;
 };
 
+// Far edges in a wider type: a file may hold any int, and a sum of two must
+// not overflow.
+long long edge(int at, int size) { return static_cast<long long>(at) + size; }
+
 // The same rule as the game's collisions: shared edges do not overlap.
 bool overlap(const box& a, const box& b) {
-  return a.y < b.y + b.h && b.y < a.y + a.h && a.x < b.x + b.w && b.x < a.x + a.w;
+  return a.y < edge(b.y, b.h) && b.y < edge(a.y, a.h) && a.x < edge(b.x, b.w) &&
+         b.x < edge(a.x, a.w);
 }
 
 box box_of(const level_object& o) { return box{o.x, o.y, o.w, o.h}; }
@@ -78,10 +84,10 @@ bool inside(checker& c, int line, const char* what, const box& b) {
     say(c, line, "%s is %dx%d: its width and height must be above 0", what, b.w, b.h);
     return false;
   }
-  if (b.x < 0 || b.y < 0 || b.x + b.w > c.p.mapx || b.y + b.h > c.p.mapy)
+  if (b.x < 0 || b.y < 0 || edge(b.x, b.w) > c.p.mapx || edge(b.y, b.h) > c.p.mapy)
     say(c, line, "%s at %d,%d (%dx%d) lies outside the level's %dx%d", what, b.x, b.y, b.w, b.h,
         c.p.mapx, c.p.mapy);
-  else if (b.x + b.w > map_bitmap_w || b.y + b.h > map_bitmap_h)
+  else if (edge(b.x, b.w) > map_bitmap_w || edge(b.y, b.h) > map_bitmap_h)
     say(c, line, "%s at %d,%d (%dx%d) lies outside the %dx%d map", what, b.x, b.y, b.w, b.h,
         map_bitmap_w, map_bitmap_h);
   return true;
@@ -92,9 +98,10 @@ bool inside(checker& c, int line, const char* what, const box& b) {
 void sheet(checker& c, int line, const char* what, const char* path, const box& b, int rows) {
   picture_size s{};
   if (!picture(c, line, path, what, s)) return;
-  if (s.h != rows * b.h)
-    say(c, line, "%s is %d high, so its picture %s must be %d high (%s), not %d", what, b.h, path,
-        rows * b.h, rows == 1 ? "one row of frames" : "a row facing right, a row facing left",
+  long long sheet_h = static_cast<long long>(rows) * b.h;
+  if (s.h != sheet_h)
+    say(c, line, "%s is %d high, so its picture %s must be %lld high (%s), not %d", what, b.h,
+        path, sheet_h, rows == 1 ? "one row of frames" : "a row facing right, a row facing left",
         s.h);
   if (s.w < b.w)
     say(c, line, "%s is %d wide but its picture %s is only %d wide, less than one frame", what,
@@ -152,7 +159,8 @@ void check_start_and_finish(checker& c) {
     if (cover == 0) return;
     if (first_cover == 0) first_cover = cover;
   }
-  say(c, p.finish_line, "the finish strip at %d,%d lies inside block %d on line %d, out of the hero's reach",
+  say(c, p.finish_line,
+      "the finish strip at %d,%d lies inside block %d on line %d, out of the hero's reach",
       strip.x, strip.y, first_cover, p.blocks[first_cover].line);
 }
 
@@ -191,7 +199,9 @@ void check_platform(checker& c, int i) {
     return;
   }
   if (across && upright) {
-    say(c, m.line, "%s ends at %d,%d, off both the row and the column of its start %d,%d: it must travel either across or up and down",
+    say(c, m.line,
+        "%s ends at %d,%d, off both the row and the column of its start %d,%d: it must travel "
+        "either across or up and down",
         what, e.x_end, e.y_end, e.x, e.y);
     return;
   }
@@ -205,11 +215,12 @@ void check_platform(checker& c, int i) {
       say(c, m.line, "%s travels across at speed %d: it would never move", what, e.speed);
       return;
     }
-    int travel = e.x_end - e.x;
-    far.x = e.x + (travel + e.speed - 1) / e.speed * e.speed;
-    if (far.x != e.x_end)
-      say(c, m.line, "%s travels %d px at %d px a step, so it runs on to x %d past its end x %d",
-          what, travel, e.speed, far.x, e.x_end);
+    long long travel = static_cast<long long>(e.x_end) - e.x;
+    long long reached = e.x + (travel + e.speed - 1) / e.speed * e.speed;
+    if (reached != e.x_end)
+      say(c, m.line, "%s travels %lld px at %d px a step, so it runs on to x %lld past its end x %d",
+          what, travel, e.speed, reached, e.x_end);
+    far.x = static_cast<int>(std::min<long long>(reached, INT_MAX));
   } else {
     far.y = e.y_end;
   }
@@ -224,7 +235,9 @@ void check_powerups(checker& c) {
     const planned_object& o = p.powerups[i];
     int kind = o.record.kind;
     if (!((kind >= 1 && kind <= 8) || kind == 10))
-      say(c, o.line, "power-up %d has kind %d, which the game does not know (1-5 electricity cells, 6 health, 7 points, 8 mystery, 10 dialogue)",
+      say(c, o.line,
+          "power-up %d has kind %d, which the game does not know (1-5 electricity cells, "
+          "6 health, 7 points, 8 mystery, 10 dialogue)",
           i, kind);
     if (kind == 10 && p.line_count == 0)
       say(c, o.line, "power-up %d is kind 10, the dialogue, but the level has no dialogue lines",
@@ -261,7 +274,8 @@ void check_electricity(checker& c) {
   }
   if (need > p.electricity + cells)
     say(c, p.electricity_line,
-        "the monsters that must die take %lld laser shots, but the level grants %lld electricity (%d at the start, %lld from cells)",
+        "the monsters that must die take %lld laser shots, but the level grants %lld "
+        "electricity (%d at the start, %lld from cells)",
         need, p.electricity + cells, p.electricity, cells);
 }
 
@@ -293,7 +307,8 @@ void check_dialogue(checker& c) {
   bool started = false;
   for (int i = 1; i <= p.powerup_count; i++) started |= p.powerups[i].record.kind == 10;
   if (p.line_count > 0 && !started)
-    say(c, p.line_at[1], "the level's %d dialogue lines are never shown: no power-up of kind 10 starts them",
+    say(c, p.line_at[1],
+        "the level's %d dialogue lines are never shown: no power-up of kind 10 starts them",
         p.line_count);
 }
 

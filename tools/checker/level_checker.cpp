@@ -1,20 +1,24 @@
 // level_checker FILE...
 // Run from the game's working directory, where the levels' pictures and
 // sounds are found. Prints every fault as FILE:LINE: MESSAGE; exits 0 when
-// every file is clean, 1 when any has a fault, 2 on a usage error.
+// every file is clean, 1 when any has a fault, 2 on a usage error (no file,
+// or anything that looks like an option).
 #include <allegro.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include "world/level_check.h"
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
+  bool option = false;
+  for (int i = 1; i < argc; i++) option |= argv[i][0] == '-';
+  if (argc < 2 || option) {
     std::fprintf(stderr, "usage: %s LEVEL_FILE...\n", argv[0]);
     return 2;
   }
-  if (install_allegro(SYSTEM_NONE, &errno, nullptr) != 0) {
+  if (install_allegro(SYSTEM_NONE, &errno, std::atexit) != 0) {
     std::fprintf(stderr, "level_checker: could not start Allegro\n");
     return 2;
   }

@@ -43,7 +43,9 @@ void dashed_rect(BITMAP* b, const box& r, int colour) {
 // Labels keep the font's own size whatever the scale, on a dark patch so
 // that they read over any picture.
 void label(BITMAP* b, int x, int y, int colour, const char* text) {
-  textout_ex(b, font, text, at(x), at(y) - text_height(font) - 1, colour, makecol(0, 0, 0));
+  int left = at(x), right_most = b->w - text_length(font, text);
+  textout_ex(b, font, text, left < right_most ? left : right_most, at(y) - text_height(font) - 1,
+             colour, makecol(0, 0, 0));
 }
 
 // Everything drawn at full size, as the game draws it at the level's start.
@@ -73,7 +75,8 @@ void draw_scene(BITMAP* scene, BITMAP* map, BITMAP* hero) {
 
 void draw_marks(BITMAP* out, const box* secrets, int secret_count) {
   int secret = makecol(255, 255, 0), path = makecol(0, 255, 255), text = makecol(255, 255, 255);
-  int bright = makecol(255, 0, 255);
+  // Near the mask colour but not it, so the mark survives any masked copy.
+  int bright = makecol(255, 40, 255);
   char words[32];
   for (int i = 0; i < secret_count; i++) dashed_rect(out, secrets[i], secret);
   for (int i = 1; i <= movacc; i++) {
