@@ -25,8 +25,9 @@ void balloon(const Output& out, const char* path, const Balloon& look) {
   shade(b, look.rim, look.light, look.dark, 2, 2);
   outline(b, pal::ink);
   // An inset line so the panel looks set into the balloon.
-  rect(b, look.panel_x0 - 1, 17, look.panel_x1 + 1, 118, col(pal::ink));
-  rectfill(b, look.panel_x0, 18, look.panel_x1, 117, col(pal::white));
+  // Two rows of pale above the text panel keep its first line off the rim.
+  rect(b, look.panel_x0 - 1, 15, look.panel_x1 + 1, 118, col(pal::ink));
+  rectfill(b, look.panel_x0, 16, look.panel_x1, 117, col(pal::white));
   out.save_picture(path, b);
 }
 }  // namespace
