@@ -2,17 +2,20 @@
 
 #include "shell/platform.h"
 
+// One step of a fade: the image at the given opacity over black.
+static void present_faded(BITMAP* frame, BITMAP* image, int alpha) {
+  clear_bitmap(frame);
+  set_trans_blender(0, 0, 0, alpha);
+  draw_trans_sprite(frame, image, 0, 0);
+  platform_wait_retrace();
+  platform_present(frame);
+}
+
 void highcolor_fade_in(BITMAP* image, int speed) {
   BITMAP* frame = create_bitmap(screen->w, screen->h);
   if (frame) {
     if (speed <= 0) speed = 16;
-    for (int alpha = 0; alpha <= 255; alpha += speed) {
-      clear_bitmap(frame);
-      set_trans_blender(0, 0, 0, alpha);
-      draw_trans_sprite(frame, image, 0, 0);
-      platform_wait_retrace();
-      platform_present(frame);
-    }
+    for (int alpha = 0; alpha <= 255; alpha += speed) present_faded(frame, image, alpha);
     destroy_bitmap(frame);
   }
   platform_present(image);
@@ -24,13 +27,7 @@ void highcolor_fade_out(int speed) {
   if (frame) {
     blit(screen, copy, 0, 0, 0, 0, screen->w, screen->h);
     if (speed <= 0) speed = 16;
-    for (int alpha = 255 - speed; alpha > 0; alpha -= speed) {
-      clear_bitmap(frame);
-      set_trans_blender(0, 0, 0, alpha);
-      draw_trans_sprite(frame, copy, 0, 0);
-      platform_wait_retrace();
-      platform_present(frame);
-    }
+    for (int alpha = 255 - speed; alpha > 0; alpha -= speed) present_faded(frame, copy, alpha);
     destroy_bitmap(frame);
   }
   if (copy) destroy_bitmap(copy);
