@@ -23,7 +23,8 @@ void increment_speed_counter() {
 END_OF_FUNCTION(increment_speed_counter)
 
 static bool headless = false;
-static bool fullscreen = true;
+// Read by the library's input thread, which may run while the program ends.
+static std::atomic<bool> fullscreen{true};
 static std::atomic<bool> quit_requested{false};
 static std::atomic<bool> focus_lost{false};
 static bool quit_when_script_ends = false;
@@ -45,6 +46,12 @@ static void fail_start(const char* what) {
   std::exit(1);
 }
 
+// A fullscreen game holds the keyboard, and X sends it focus events for its
+// own grabs; only a window can really lose the focus to another program.
+static void window_lost_focus() {
+  if (!fullscreen) platform_report_focus_loss();
+}
+
 static void window_setup() {
   set_window_title("Voltrunner");
   // The close button only raises a flag: every loop ends on it and the game
@@ -52,13 +59,13 @@ static void window_setup() {
   set_close_button_callback(platform_request_quit);
   // Keep running when the window loses the focus; the play loop pauses.
   set_display_switch_mode(SWITCH_BACKGROUND);
-  set_display_switch_callback(SWITCH_OUT, platform_report_focus_loss);
+  set_display_switch_callback(SWITCH_OUT, window_lost_focus);
 }
 
 static void toggle_fullscreen() {
   int wanted = fullscreen ? GFX_AUTODETECT_WINDOWED : GFX_AUTODETECT_FULLSCREEN;
   if (set_gfx_mode(wanted, 640, 480, 0, 0) == 0) {
-    fullscreen = !fullscreen;
+    fullscreen = !fullscreen.load();
   } else if (set_gfx_mode(GFX_AUTODETECT, 640, 480, 0, 0) != 0) {
     fail_start("Could not set a 640x480 16-bit graphics mode");
   }

@@ -28,6 +28,10 @@ import -window root "$work/after.png"
 moved=$(compare -metric MAE "$work/before.png" "$work/after.png" null: 2>&1 | sed -E 's/.*\((.*)\).*/\1/')
 awk -v d="$moved" 'BEGIN { exit !(d > 0.002) }' || fail "holding Right did not change the scene ($moved)"
 
+# The walk reaches Ada's radio: turn the pages of her talk (spare presses
+# only fire the laser).
+for _ in $(seq 1 10); do press space; done
+sleep 0.5
 press Escape          # in-game menu
 press Down
 press Down
