@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "procedures/picture_file.h"
 #include "procedures/resource_check.h"
 #include "world/level_plan.h"
 #include "world/records.h"
@@ -10,7 +11,7 @@
 static level_plan plan;
 
 static BITMAP* load_checked(const char* path) {
-  BITMAP* bitmap = load_bitmap(path, nullptr);
+  BITMAP* bitmap = load_picture(path);
   available_ver(path, bitmap, 1);
   return bitmap;
 }
