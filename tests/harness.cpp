@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "shell/replay.h"
+
 namespace fs = std::filesystem;
 
 fs::path content_dir() { return fs::path(CONTENT_DIR); }
@@ -39,6 +41,15 @@ std::string read_file(const fs::path& path) {
   return text.str();
 }
 
+void write_picture(const fs::path& path, int w, int h, int rgb) {
+  if (path.has_parent_path()) fs::create_directories(path.parent_path());
+  BITMAP* picture = create_bitmap(w, h);
+  ASSERT_NE(picture, nullptr);
+  clear_to_color(picture, makecol(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF));
+  EXPECT_EQ(save_bitmap(path.c_str(), picture, nullptr), 0) << path;
+  destroy_bitmap(picture);
+}
+
 void write_silent_wav(const fs::path& path, int length) {
   auto little = [](std::string& out, unsigned value, int bytes) {
     for (int i = 0; i < bytes; i++) out += static_cast<char>((value >> (8 * i)) & 0xff);
@@ -60,16 +71,10 @@ void write_silent_wav(const fs::path& path, int length) {
 }
 
 static int key_code(const char* word) {
-  struct named { const char* name; int code; };
-  static const named names[] = {
-      {"Down", KEY_DOWN}, {"Up", KEY_UP},       {"Enter", KEY_ENTER},
-      {"Esc", KEY_ESC},   {"Space", KEY_SPACE}, {"Left", KEY_LEFT},
-      {"Right", KEY_RIGHT}, {"A", KEY_A},       {"F12", KEY_F12},
-      {"-", 0}};
-  for (const named& n : names)
-    if (std::strcmp(n.name, word) == 0) return n.code;
-  ADD_FAILURE() << "unknown key word " << word;
-  return 0;
+  if (std::strcmp(word, "-") == 0) return 0;
+  int code = key_named(word);
+  if (code < 0) ADD_FAILURE() << "unknown key word " << word;
+  return code < 0 ? 0 : code;
 }
 
 std::vector<script_step> key_script(std::initializer_list<const char*> words) {

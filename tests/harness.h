@@ -26,10 +26,13 @@ struct scoped_workdir {
 void write_file(const std::filesystem::path& path, const std::string& text);
 std::string read_file(const std::filesystem::path& path);
 
-// A key script built from words: "Down", "Up", "Enter", "Esc", "Space",
-// "Left", "Right", "A", "-" (all keys up), joined with "+" for keys held
-// together ("Enter+Esc"). Each word is one pass with one tick.
+// A key script built from words: the key names of replays ("Down",
+// "Enter", "Esc", "F12", ...) or "-" (all keys up), joined with "+" for keys
+// held together ("Enter+Esc"). Each word is one pass with one tick.
 std::vector<script_step> key_script(std::initializer_list<const char*> words);
+
+// A picture of one colour (0xRRGGBB), its folders made as needed.
+void write_picture(const std::filesystem::path& path, int w, int h = 4, int rgb = 0x2080C0);
 
 // A short silent 8-bit mono WAV of `length` samples, written by hand since
 // the library saves no samples.

@@ -20,6 +20,12 @@ std::string level_replay(int level) {
   return read_file(std::string(REPLAY_DIR) + "/level" + std::to_string(level) + ".rep");
 }
 
+// The congratulations screen closes on a fresh Enter, and the run then ends
+// by itself before the replay does.
+void append_congratulations_close(std::vector<script_step>& steps) {
+  for (int key : {0, static_cast<int>(KEY_ENTER), 0}) steps.push_back(script_step{1, {key}});
+}
+
 struct Campaign : testing::TestWithParam<int> {
   scoped_workdir dir{true};
   void SetUp() override {
@@ -35,11 +41,7 @@ TEST_P(Campaign, ReplayCompletesTheLevel) {
   std::string replay = level_replay(level);
   ASSERT_FALSE(replay.empty()) << "no replay for level " << level;
   std::vector<script_step> steps = parse_replay_text(replay);
-  if (level == gameop.level_count) {
-    // The congratulations screen closes on a fresh Enter, and the run ends
-    // by itself before the replay does.
-    for (int key : {0, static_cast<int>(KEY_ENTER), 0}) steps.push_back(script_step{1, {key}});
-  }
+  if (level == gameop.level_count) append_congratulations_close(steps);
   gameop.current_level = level;
   platform_run_script(steps.data(), static_cast<int>(steps.size()), true);
   real_game();
@@ -60,31 +62,15 @@ TEST(WholeCampaign, ReplaysCompleteEveryLevelInOrder) {
   load_game_data();
   health = 100;
   electricity = 0;
-  std::string whole;
-  int offset = 0;
+  // Each level's replay ends with the frame in which its finish is touched,
+  // so the next one starts where it ends.
+  std::vector<script_step> steps;
   for (int level = 1; level <= gameop.level_count; level++) {
-    std::vector<script_step> steps = parse_replay_text(level_replay(level));
-    ASSERT_FALSE(steps.empty()) << "no replay for level " << level;
-    // Shift the level's frames to where the previous level ended.
-    std::string text = level_replay(level);
-    size_t start = 0;
-    while (start < text.size()) {
-      size_t end = text.find('\n', start);
-      if (end == std::string::npos) end = text.size();
-      std::string line = text.substr(start, end - start);
-      start = end + 1;
-      if (line.empty() || line[0] == '#') continue;
-      size_t space = line.find(' ');
-      int frame = std::stoi(line.substr(0, space));
-      std::string rest = space == std::string::npos ? "" : line.substr(space);
-      if (rest == " end") continue;
-      whole += std::to_string(offset + frame) + rest + "\n";
-    }
-    offset += static_cast<int>(steps.size());
+    std::vector<script_step> part = parse_replay_text(level_replay(level));
+    ASSERT_FALSE(part.empty()) << "no replay for level " << level;
+    steps.insert(steps.end(), part.begin(), part.end());
   }
-  whole += std::to_string(offset) + " -\n" + std::to_string(offset + 1) + " Enter\n" +
-           std::to_string(offset + 2) + " -\n" + std::to_string(offset + 3) + " end\n";
-  std::vector<script_step> steps = parse_replay_text(whole);
+  append_congratulations_close(steps);
   gameop.current_level = 1;
   platform_run_script(steps.data(), static_cast<int>(steps.size()), true);
   real_game();

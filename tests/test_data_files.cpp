@@ -54,29 +54,17 @@ struct saved_globals {
   }
 };
 
-// A picture whose width tells the tests which file landed in which field.
-void make_picture(const fs::path& path, int width, int height = 4) {
-  if (path.has_parent_path()) fs::create_directories(path.parent_path());
-  BITMAP* picture = create_bitmap(width, height);
-  ASSERT_NE(picture, nullptr);
-  clear_to_color(picture, makecol(0, 128, 255));
-  ASSERT_EQ(save_bitmap(path.c_str(), picture, nullptr), 0) << path;
-  destroy_bitmap(picture);
-}
-
-void make_sound(const fs::path& path) { write_silent_wav(path, 32); }
-
 // Pictures and sounds named by the good files below.
 void make_content() {
-  for (int i = 1; i <= 8; i++) make_picture("p/" + std::to_string(i) + ".bmp", i);
-  make_picture("b/m1.bmp", 11);
-  make_picture("b/m2.bmp", 12);
-  make_picture("f/wide.bmp", 128);
-  make_picture("f/narrow.bmp", 64);
-  for (int i = 1; i <= 7; i++) make_picture("m/" + std::to_string(i) + ".bmp", 20 + i);
-  make_sound("s/mission.wav");
-  make_sound("s/gameover.wav");
-  make_sound("s/menu.wav");
+  for (int i = 1; i <= 8; i++) write_picture("p/" + std::to_string(i) + ".bmp", i);
+  write_picture("b/m1.bmp", 11);
+  write_picture("b/m2.bmp", 12);
+  write_picture("f/wide.bmp", 128);
+  write_picture("f/narrow.bmp", 64);
+  for (int i = 1; i <= 7; i++) write_picture("m/" + std::to_string(i) + ".bmp", 20 + i);
+  write_silent_wav("s/mission.wav", 32);
+  write_silent_wav("s/gameover.wav", 32);
+  write_silent_wav("s/menu.wav", 32);
 }
 
 const char good_menu[] = "m/1.bmp\nm/2.bmp\ns/menu.wav\n";
@@ -160,7 +148,7 @@ TEST_F(DataFiles, FlagsLoadInFileOrder) {
   // The second path is exactly as long as a path may be.
   const std::string longest = "f/" + std::string(max_path - 6, 'n') + ".bmp";
   ASSERT_EQ(longest.size(), static_cast<size_t>(max_path));
-  make_picture(longest, 64);
+  write_picture(longest, 64);
   write_file("data/flags/flags.txt", "2\nf/wide.bmp\n" + longest + "\n");
   take_flags();
   EXPECT_EQ(flagacc, 2);

@@ -63,15 +63,6 @@ lines replaced(lines level, int first, int last, const lines& with) {
   return level;
 }
 
-void make_picture(const std::string& path, int width, int height) {
-  fs::create_directories(fs::path(path).parent_path());
-  BITMAP* picture = create_bitmap(width, height);
-  ASSERT_NE(picture, nullptr);
-  clear_to_color(picture, makecol(40, 200, 40));
-  ASSERT_EQ(save_bitmap(path.c_str(), picture, nullptr), 0) << path;
-  destroy_bitmap(picture);
-}
-
 std::vector<std::string> reported(const char* path, int hero_w = 40, int hero_h = 64) {
   std::vector<std::string> out;
   for (const level_fault& f : check_level(path, hero_w, hero_h))
@@ -84,12 +75,12 @@ class LevelChecker : public testing::Test {
   scoped_workdir dir{false};
 
   void SetUp() override {
-    make_picture("pics/back.bmp", 640, 480);
-    make_picture("pics/tile.bmp", 32, 32);
-    make_picture("pics/anim.bmp", 64, 32);
-    make_picture("pics/plat.bmp", 64, 16);
-    make_picture("pics/pow.bmp", 64, 16);
-    make_picture("pics/mon.bmp", 64, 48);
+    write_picture("pics/back.bmp", 640, 480);
+    write_picture("pics/tile.bmp", 32, 32);
+    write_picture("pics/anim.bmp", 64, 32);
+    write_picture("pics/plat.bmp", 64, 16);
+    write_picture("pics/pow.bmp", 64, 16);
+    write_picture("pics/mon.bmp", 64, 48);
     write_silent_wav("sounds/theme.wav", 16);
   }
 

@@ -77,18 +77,6 @@ struct world_state {
   }
 };
 
-// The width of each picture tells which file landed in which field.
-void make_picture(const std::string& path, int width, int height) {
-  fs::create_directories(fs::path(path).parent_path());
-  BITMAP* picture = create_bitmap(width, height);
-  ASSERT_NE(picture, nullptr);
-  clear_to_color(picture, makecol(200, 40, 40));
-  ASSERT_EQ(save_bitmap(path.c_str(), picture, nullptr), 0) << path;
-  destroy_bitmap(picture);
-}
-
-void make_sound(const std::string& path, int length) { write_silent_wav(path, length); }
-
 using lines = std::vector<std::string>;
 
 // Records spread over lines in every way the format allows.
@@ -151,14 +139,14 @@ class LevelFile : public testing::Test {
   world_state saved;
 
   void SetUp() override {
-    make_picture("pics/back.bmp", 80, 60);
-    make_picture("pics/tile.bmp", 32, 32);
-    make_picture("pics/ill.bmp", 24, 24);
-    make_picture("pics/anim.bmp", 48, 16);
-    make_picture("pics/plat.bmp", 64, 16);
-    make_picture("pics/pow.bmp", 40, 20);
-    make_picture("pics/mon.bmp", 56, 48);
-    make_sound("sounds/theme.wav", 40);
+    write_picture("pics/back.bmp", 80, 60);
+    write_picture("pics/tile.bmp", 32, 32);
+    write_picture("pics/ill.bmp", 24, 24);
+    write_picture("pics/anim.bmp", 48, 16);
+    write_picture("pics/plat.bmp", 64, 16);
+    write_picture("pics/pow.bmp", 40, 20);
+    write_picture("pics/mon.bmp", 56, 48);
+    write_silent_wav("sounds/theme.wav", 40);
   }
 
   void TearDown() override {

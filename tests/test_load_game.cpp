@@ -18,11 +18,7 @@ struct load_case {
 struct LoadGame : testing::Test {
   scoped_workdir dir{false};
   void SetUp() override {
-    BITMAP* picture = create_bitmap(640, 480);
-    clear_to_color(picture, makecol(255, 255, 255));
-    std::filesystem::create_directories("data/menu");
-    save_bitmap("data/menu/loadgame.bmp", picture, nullptr);
-    destroy_bitmap(picture);
+    write_picture("data/menu/loadgame.bmp", 640, 480, 0xFFFFFF);
     write_file("data/menu/loadg.txt", "data/menu/loadgame.bmp\n");
   }
 };

@@ -15,11 +15,17 @@ TEST(ResourceCheck, MissingBitmapEndsTheProgram) {
 }
 
 TEST(ResourceCheck, PresentBitmapOrOtherModeReturns) {
-  BITMAP* bmp = create_bitmap(4, 4);
-  for (int mode : {0, 1, 2, 3}) available_ver("x", bmp, mode);
-  available_ver("x", nullptr, 0);
-  available_ver("x", nullptr, 3);
-  destroy_bitmap(bmp);
+  // Every call must return; any of them ending the program ends this child
+  // with status 1 instead of 0.
+  EXPECT_EXIT(
+      {
+        BITMAP* bmp = create_bitmap(4, 4);
+        for (int mode : {0, 1, 2, 3}) available_ver("x", bmp, mode);
+        available_ver("x", nullptr, 0);
+        available_ver("x", nullptr, 3);
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 struct fade_case {

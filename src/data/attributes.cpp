@@ -10,9 +10,7 @@ int height;
 BITMAP* take_bitmap(data_file& f, const char* what) {
   char path[max_path + 1];
   require(read_path(f, path, max_path, what), f);
-  BITMAP* picture = load_bitmap(path, nullptr);
-  available_ver(path, picture, 1);
-  return picture;
+  return load_verified(path);
 }
 
 SAMPLE* take_sample(data_file& f, const char* what) {

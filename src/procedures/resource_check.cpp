@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "procedures/picture_file.h"
 #include "shell/platform.h"
 
 void fatal_error(const char* format, ...) {
@@ -22,4 +23,16 @@ void available_ver(const char* name, BITMAP* resource, int mode) {
   if (resource) return;
   if (mode == 1) fatal_error("Could not load %s", name);
   if (mode == 2) fatal_error("Could not create %s", name);
+}
+
+BITMAP* load_verified(const char* path, const char* label) {
+  BITMAP* picture = load_picture(path);
+  available_ver(label ? label : path, picture, 1);
+  return picture;
+}
+
+BITMAP* create_verified(int w, int h, const char* label) {
+  BITMAP* bitmap = create_bitmap(w, h);
+  available_ver(label, bitmap, 2);
+  return bitmap;
 }

@@ -5,6 +5,13 @@
 // (mode 2) is missing; any other mode never ends it.
 void available_ver(const char* name, BITMAP* resource, int mode);
 
+// Loads the picture at `path` and passes it to the check at once (mode 1),
+// naming it `label`, or the path itself when no label is given.
+BITMAP* load_verified(const char* path, const char* label = nullptr);
+
+// Creates a bitmap and passes it to the check at once (mode 2).
+BITMAP* create_verified(int w, int h, const char* label);
+
 // Leaves graphics mode, shows "Error : " and the formatted text, exits with 1.
 [[noreturn]] void fatal_error(const char* format, ...)
     __attribute__((format(printf, 1, 2)));

@@ -57,8 +57,7 @@ static int colour_of(tone t) {
 }
 
 void credits() {
-  BITMAP* work = create_bitmap(640, 480);
-  available_ver("buffer", work, 2);
+  BITMAP* work = create_verified(640, 480, "buffer");
   BITMAP* picture = load_screen_picture("data/menu/credits.txt");
   menu.pass_count = 0;
   int scroll = 1;

@@ -6,7 +6,6 @@
 #include "procedures/samples.h"
 #include "screens/menu_files.h"
 #include "screens/screen_picture.h"
-#include "shell/platform.h"
 
 namespace {
 struct info_screen {
@@ -17,28 +16,12 @@ struct info_screen {
 };
 }  // namespace
 
-static void wait_for_confirmation(BITMAP* picture) {
-  // Latched: the key that led here does nothing until released.
-  int press = 1;
-  bool closing = false;
-  while (!closing && !platform_quit_requested()) {
-    bool confirming = key[KEY_ENTER] || key[KEY_SPACE] || key[KEY_ESC];
-    if (confirming && press == 0) {
-      closing = true;
-    } else if (!confirming) {
-      press = 0;
-    }
-    platform_present(picture);
-    if (!closing) platform_wait_tick();
-  }
-}
-
 static void show(const info_screen& s) {
   BITMAP* picture = load_screen_picture(s.definition);
   if (s.fade_out_first) highcolor_fade_out(s.speed);
   highcolor_fade_in(picture, s.speed);
   if (musicon) start_sample(s.jingle, 100, 128, 1000, 0);
-  wait_for_confirmation(picture);
+  show_until_confirmed(picture);
   if (musicon) halt_sample(s.jingle);
   highcolor_fade_out(s.speed);
   destroy_bitmap(picture);

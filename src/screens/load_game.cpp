@@ -6,8 +6,7 @@
 #include "shell/platform.h"
 
 int load_game() {
-  BITMAP* work = create_bitmap(640, 480);
-  available_ver("buffer", work, 2);
+  BITMAP* work = create_verified(640, 480, "buffer");
   int level = 1;
   int running = 1;
   int press = 1;

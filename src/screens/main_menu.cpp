@@ -12,8 +12,7 @@ constexpr marker_spot marker_at[5] = {{0, 0}, {130, 70}, {130, 144}, {130, 226},
 }  // namespace
 
 int menus(int* choice) {
-  BITMAP* work = create_bitmap(640, 480);
-  available_ver("buffer", work, 2);
+  BITMAP* work = create_verified(640, 480, "buffer");
   int item = *choice;
   int running = 1;
   // Latched: a key still held from the previous screen does nothing.

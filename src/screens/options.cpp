@@ -55,8 +55,7 @@ static void screen_item(BITMAP* work, int item, int& press) {
 }
 
 int options() {
-  BITMAP* work = create_bitmap(640, 480);
-  available_ver("buffer", work, 2);
+  BITMAP* work = create_verified(640, 480, "buffer");
   int item = 1;
   int running = 1;
   int press = 1;

@@ -5,6 +5,7 @@
 #include "data/game_info.h"
 #include "data/settings.h"
 #include "procedures/samples.h"
+#include "screens/screen_picture.h"
 #include "shell/platform.h"
 
 static int briefing_of(int level) {
@@ -22,18 +23,7 @@ void gen_mission() {
   if (musicon) start_sample(gameop.mission_sample, 100, 128, 1000, 0);
   // A confirming key still down from before (the Enter that started the
   // game) must be released before one counts.
-  bool waiting = true;
-  bool held = true;
-  while (waiting && !platform_quit_requested()) {
-    bool confirming = key[KEY_SPACE] || key[KEY_ENTER] || key[KEY_ESC];
-    if (confirming && !held) {
-      waiting = false;
-    } else if (!confirming) {
-      held = false;
-    }
-    platform_present(image);
-    if (waiting) platform_wait_tick();
-  }
+  show_until_confirmed(image);
   halt_sample(gameop.mission_sample);
   highcolor_fade_out(16);
 }

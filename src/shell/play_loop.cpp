@@ -48,23 +48,15 @@ int jump_counter = 0;
 bool was_playing = false;
 }  // namespace
 
-static BITMAP* load_checked(const char* path, const char* label) {
-  BITMAP* bitmap = load_bitmap(path, nullptr);
-  available_ver(label, bitmap, 1);
-  return bitmap;
-}
-
 static void obtain_run_resources() {
-  buffer = create_bitmap(640, 480);
-  available_ver("buffer", buffer, 2);
-  gameop.dialogue_panel = create_bitmap(240, 100);
-  available_ver("Dialogue table", gameop.dialogue_panel, 2);
+  buffer = create_verified(640, 480, "buffer");
+  gameop.dialogue_panel = create_verified(240, 100, "Dialogue table");
   di2 = 0;
   if (!hero_sheet) {
-    hero_sheet = load_checked("data/tarvo2.bmp", "tarvo2.bmp");
-    laser_sprite = load_checked("data/electa.bmp", "data/electa.bmp");
-    steam.bitmap = load_checked("data/explosion.bmp", "data/explosion.bmp");
-    backdrop = load_checked("data/table.bmp", "data/table.bmp");
+    hero_sheet = load_verified("data/tarvo2.bmp", "tarvo2.bmp");
+    laser_sprite = load_verified("data/electa.bmp");
+    steam.bitmap = load_verified("data/explosion.bmp");
+    backdrop = load_verified("data/table.bmp");
   }
   map = create_bitmap(map_bitmap_w, map_bitmap_h);
   available_ver("map", map, 1);

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <cstring>
 
-static int replay_key(const char* name) {
+int key_named(const char* name) {
   struct named { const char* name; int code; };
   static const named names[] = {{"Left", KEY_LEFT}, {"Right", KEY_RIGHT}, {"Up", KEY_UP},
                                 {"Down", KEY_DOWN}, {"A", KEY_A},         {"Space", KEY_SPACE},
-                                {"Enter", KEY_ENTER}, {"Esc", KEY_ESC}};
+                                {"Enter", KEY_ENTER}, {"Esc", KEY_ESC},     {"F12", KEY_F12}};
   for (const named& n : names)
     if (std::strcmp(name, n.name) == 0) return n.code;
   return -1;
@@ -44,7 +44,7 @@ int parse_replay(const char* text, script_step* steps, int room, char* error, in
     while ((word = strtok_r(nullptr, " \t\r", &save))) {
       if (std::strcmp(word, "end") == 0) return count;
       if (std::strcmp(word, "-") == 0) continue;
-      int code = replay_key(word);
+      int code = key_named(word);
       if (code < 0 || keys == max_script_keys - 1)
         return refuse(error, error_room, line_number, "bad key", word);
       held.keys[keys++] = code;

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "procedures/picture_file.h"
 #include "procedures/resource_check.h"
 #include "world/level_plan.h"
 #include "world/records.h"
@@ -10,16 +9,10 @@
 // Too large for the stack; only one level is read at a time.
 static level_plan plan;
 
-static BITMAP* load_checked(const char* path) {
-  BITMAP* bitmap = load_picture(path);
-  available_ver(path, bitmap, 1);
-  return bitmap;
-}
-
 static void place_objects(level_object* table, const planned_object* from, int count) {
   for (int i = 1; i <= count; i++) {
     table[i] = from[i].record;
-    table[i].bitmap = load_checked(from[i].path);
+    table[i].bitmap = load_verified(from[i].path);
   }
 }
 
@@ -30,7 +23,7 @@ static void place_platforms(const level_plan& p) {
     e.dir_y = e.dir;
     // A platform starts at the top-left end of its travel.
     world[objacc + i] = level_object{e.x, e.y, e.w, e.h, 0, 0, nullptr};
-    e.bitmap = load_checked(p.platforms[i].path);
+    e.bitmap = load_verified(p.platforms[i].path);
   }
 }
 
@@ -41,7 +34,7 @@ static void place_monsters(const level_plan& p) {
     e = p.monsters[i].record;
     // Only the kinds that move must die before the level can end.
     if (e.kind <= 3) monsters++;
-    e.bitmap = load_checked(p.monsters[i].path);
+    e.bitmap = load_verified(p.monsters[i].path);
     e.dir = 1;
   }
 }
@@ -52,7 +45,7 @@ static void build_world(const level_plan& p) {
   playerf.start_x = p.start_x;
   playerf.start_y = p.start_y;
   electricity += p.electricity;
-  stage.background = load_checked(p.background);
+  stage.background = load_verified(p.background);
   // A level without its music still plays, silently.
   stage.music = load_sample(p.music);
   finish = finish_record{p.finish_x, p.finish_y};

@@ -10,9 +10,7 @@ start_game
 wait_window Voltrunner > /dev/null || fail "no game window"
 sleep 1.5
 
-difference=$(screen_difference "$work/run/data/menu/mainmenu.bmp")
-awk -v d="$difference" 'BEGIN { exit !(d < 0.03) }' ||
-  fail "the screen does not show the main menu (difference $difference)"
+expect_screen "$work/run/data/menu/mainmenu.bmp" "the main menu"
 
 press Escape
 wait_game_end 10

@@ -13,9 +13,7 @@ sleep 1.5
 
 press Return          # New game
 sleep 1.5
-difference=$(screen_difference "$work/run/data/briefings/mission1.bmp")
-awk -v d="$difference" 'BEGIN { exit !(d < 0.03) }' ||
-  fail "the briefing of level 1 is not shown (difference $difference)"
+expect_screen "$work/run/data/briefings/mission1.bmp" "the briefing of level 1"
 press Return          # dismiss the briefing
 sleep 2
 
@@ -25,7 +23,7 @@ sleep 1
 xdotool keyup Right
 sleep 0.3
 import -window root "$work/after.png"
-moved=$(compare -metric MAE "$work/before.png" "$work/after.png" null: 2>&1 | sed -E 's/.*\((.*)\).*/\1/')
+moved=$(difference "$work/before.png" "$work/after.png")
 awk -v d="$moved" 'BEGIN { exit !(d > 0.002) }' || fail "holding Right did not change the scene ($moved)"
 
 # The walk reaches Ada's radio: turn the pages of her talk (spare presses
@@ -37,14 +35,10 @@ press Down
 press Down
 press Return          # Quit
 sleep 2.5
-difference=$(screen_difference "$work/run/data/menu/gameover.bmp")
-awk -v d="$difference" 'BEGIN { exit !(d < 0.03) }' ||
-  fail "the game-over screen is not shown (difference $difference)"
+expect_screen "$work/run/data/menu/gameover.bmp" "the game-over screen"
 press Return
 sleep 1.5
-difference=$(screen_difference "$work/run/data/menu/mainmenu.bmp")
-awk -v d="$difference" 'BEGIN { exit !(d < 0.03) }' ||
-  fail "the main menu is not back (difference $difference)"
+expect_screen "$work/run/data/menu/mainmenu.bmp" "the main menu"
 
 press Escape
 wait_game_end 10

@@ -39,8 +39,8 @@ mark() { convert "$1" -crop 24x24+528+44 +repage "$work/$2.png"; }
 mark "$work/music_on.png" on
 mark "$work/music_off.png" off
 mark "$work/again.png" now
-to_off=$(compare -metric MAE "$work/now.png" "$work/off.png" null: 2>&1 | sed -E 's/.*\((.*)\).*/\1/')
-to_on=$(compare -metric MAE "$work/now.png" "$work/on.png" null: 2>&1 | sed -E 's/.*\((.*)\).*/\1/')
+to_off=$(difference "$work/now.png" "$work/off.png")
+to_on=$(difference "$work/now.png" "$work/on.png")
 awk -v off="$to_off" -v on="$to_on" 'BEGIN { exit !(off < 0.01 && on > 0.05) }' ||
   fail "the music switch does not show off after a restart (off $to_off, on $to_on)"
 press Escape          # back to the main menu, marker on Options

@@ -80,8 +80,16 @@ press() {
   sleep 0.15
 }
 
-# Mean absolute error between the screen and a picture, as a fraction.
-screen_difference() {
+# Mean absolute error between two pictures, as a fraction.
+difference() {
+  compare -metric MAE "$1" "$2" null: 2>&1 | sed -E 's/.*\((.*)\).*/\1/'
+}
+
+# Fails unless the screen shows the picture (small differences: the marker,
+# 16-bit colour); $2 names what should be seen.
+expect_screen() {
   import -window root "$work/shot.png"
-  compare -metric MAE "$work/shot.png" "$1" null: 2>&1 | sed -E 's/.*\((.*)\).*/\1/'
+  local d
+  d=$(difference "$work/shot.png" "$1")
+  awk -v d="$d" 'BEGIN { exit !(d < 0.03) }' || fail "$2 is not shown (difference $d)"
 }
