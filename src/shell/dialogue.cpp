@@ -3,6 +3,7 @@
 #include "data/attributes.h"
 #include "procedures/tile_fill.h"
 #include "world/records.h"
+#include "world/rules.h"
 
 static bool spoken(int index) {
   int s = dialog[index].speaker;
@@ -12,7 +13,7 @@ static bool spoken(int index) {
 // Writes the run of lines that starts at di: one speaker's turn.
 static void compose_page() {
   BITMAP* panel = gameop.dialogue_panel;
-  create_negative(panel, 0, 0, 240, 100);
+  create_negative(panel, 0, 0, panel_w, panel_h);
   // A line nobody says would make an empty page that every turn lands on
   // again, so such lines are passed over.
   while (di <= diaacc && !spoken(di)) di++;
@@ -41,10 +42,10 @@ void dialogue(BITMAP* buffer, BITMAP* backdrop) {
   int speaker = di >= 1 && di <= diaacc ? dialog[di].speaker : 0;
   if (speaker == 1) {
     masked_blit(gameop.speaker1_balloon, buffer, 0, 0, 160, 6, 288, 120);
-    masked_blit(gameop.dialogue_panel, buffer, 0, 0, 208, 24, 240, 100);
+    masked_blit(gameop.dialogue_panel, buffer, 0, 0, 208, 24, panel_w, panel_h);
   } else if (speaker == 2) {
     masked_blit(gameop.speaker2_balloon, buffer, 0, 0, 180, 6, 288, 120);
-    masked_blit(gameop.dialogue_panel, buffer, 0, 0, 190, 24, 240, 100);
+    masked_blit(gameop.dialogue_panel, buffer, 0, 0, 190, 24, panel_w, panel_h);
   }
 
   bool down = key[KEY_SPACE] || key[KEY_ENTER];

@@ -21,6 +21,7 @@
 #include "world/level_release.h"
 #include "world/powerups.h"
 #include "world/records.h"
+#include "world/rules.h"
 #include "world/world_draw.h"
 
 int frame_counter = 0;
@@ -50,7 +51,7 @@ bool was_playing = false;
 
 static void obtain_run_resources() {
   buffer = create_verified(640, 480, "buffer");
-  gameop.dialogue_panel = create_verified(240, 100, "Dialogue table");
+  gameop.dialogue_panel = create_verified(panel_w, panel_h, "Dialogue table");
   di2 = 0;
   if (!hero_sheet) {
     hero_sheet = load_verified("data/tarvo2.bmp", "tarvo2.bmp");

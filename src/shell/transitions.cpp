@@ -11,10 +11,11 @@
 #include "world/level_map.h"
 #include "world/level_release.h"
 #include "world/records.h"
+#include "world/rules.h"
 
 int final() {
   if (monsters > 0 || pwuacc > 0) return 0;
-  return collision_detect(finish.x, finish.y, 32, 1, 4, 0);
+  return collision_detect(finish.x, finish.y, finish_w, finish_h, 4, 0);
 }
 
 int reorstart(const char* path, BITMAP* map) {

@@ -36,7 +36,7 @@ static void laser_ends(int index) {
 
 static void monster_dies(int index) {
   level_mover& m = monster[index];
-  if (m.kind < 4) monsters--;
+  if (must_die(m.kind)) monsters--;
   steam.x = m.x;
   steam.y = m.y;
   steam.frame = 0;
@@ -54,7 +54,7 @@ void world_laser() {
       i++;
       continue;
     }
-    monster[m].hp -= 2;
+    monster[m].hp -= laser_damage;
     if (monster[m].hp < 1) monster_dies(m);
     laser_ends(i);
   }

@@ -1,8 +1,6 @@
 // The hero's lasers: firing, flight, hits and monster deaths.
 #pragma once
-
-constexpr int laser_w = 32;
-constexpr int laser_h = 7;
+#include "world/rules.h"
 
 // Fires one laser to the right when `right` is non-zero, else to the left,
 // when the rate, the charge, the room and living monsters allow it.

@@ -13,6 +13,7 @@
 #include "data/data_file.h"
 #include "world/level_map.h"
 #include "world/level_plan.h"
+#include "world/rules.h"
 
 namespace {
 
@@ -34,12 +35,6 @@ box box_of(const level_object& o) { return box{o.x, o.y, o.w, o.h}; }
 box box_of(const level_mover& m) { return box{m.x, m.y, m.w, m.h}; }
 
 constexpr int screen_w = 640, screen_h = 480;
-constexpr int finish_w = 32;
-// The 240-pixel panel holds 30 columns of the 8-pixel font; the blank after
-// the speaker number takes the first.
-constexpr int panel_columns = 29;
-constexpr int page_lines = 6;
-constexpr int cell_charge[6] = {0, 2, 3, 5, 7, 10};
 
 struct picture_size {
   bool loaded;
@@ -151,7 +146,7 @@ void check_start_and_finish(checker& c) {
       say(c, p.start_line, "the hero's start box at %d,%d (%dx%d) overlaps moving platform %d",
           hero.x, hero.y, hero.w, hero.h, i);
 
-  box strip{p.finish_x, p.finish_y, finish_w, 1};
+  box strip{p.finish_x, p.finish_y, finish_w, finish_h};
   inside(c, p.finish_line, "the finish strip", strip);
   int first_cover = 0;
   for (int dx = 0; dx < finish_w; dx++) {
@@ -234,12 +229,12 @@ void check_powerups(checker& c) {
   for (int i = 1; i <= p.powerup_count; i++) {
     const planned_object& o = p.powerups[i];
     int kind = o.record.kind;
-    if (!((kind >= 1 && kind <= 8) || kind == 10))
+    if (!((kind >= 1 && kind <= mystery_kind) || kind == dialogue_kind))
       say(c, o.line,
           "power-up %d has kind %d, which the game does not know (1-5 electricity cells, "
           "6 health, 7 points, 8 mystery, 10 dialogue)",
           i, kind);
-    if (kind == 10 && p.line_count == 0)
+    if (kind == dialogue_kind && p.line_count == 0)
       say(c, o.line, "power-up %d is kind 10, the dialogue, but the level has no dialogue lines",
           i);
     // Every power-up must be taken before the finish opens.
@@ -266,11 +261,11 @@ void check_electricity(checker& c) {
   long long need = 0, cells = 0;
   for (int i = 1; i <= p.monster_count; i++) {
     const level_mover& m = p.monsters[i].record;
-    if (m.kind <= 3) need += m.hp < 1 ? 1 : (static_cast<long long>(m.hp) + 1) / 2;
+    if (must_die(m.kind))
+      need += m.hp < 1 ? 1 : (static_cast<long long>(m.hp) + laser_damage - 1) / laser_damage;
   }
   for (int i = 1; i <= p.powerup_count; i++) {
-    int kind = p.powerups[i].record.kind;
-    if (kind >= 1 && kind <= 5) cells += cell_charge[kind];
+    cells += charge_of(p.powerups[i].record.kind);
   }
   if (need > p.electricity + cells)
     say(c, p.electricity_line,
@@ -305,7 +300,7 @@ void check_dialogue(checker& c) {
           panel_columns);
   }
   bool started = false;
-  for (int i = 1; i <= p.powerup_count; i++) started |= p.powerups[i].record.kind == 10;
+  for (int i = 1; i <= p.powerup_count; i++) started |= p.powerups[i].record.kind == dialogue_kind;
   if (p.line_count > 0 && !started)
     say(c, p.line_at[1],
         "the level's %d dialogue lines are never shown: no power-up of kind 10 starts them",

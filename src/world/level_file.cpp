@@ -5,6 +5,7 @@
 #include "procedures/resource_check.h"
 #include "world/level_plan.h"
 #include "world/records.h"
+#include "world/rules.h"
 
 // Too large for the stack; only one level is read at a time.
 static level_plan plan;
@@ -33,7 +34,7 @@ static void place_monsters(const level_plan& p) {
     level_mover& e = monster[i];
     e = p.monsters[i].record;
     // Only the kinds that move must die before the level can end.
-    if (e.kind <= 3) monsters++;
+    if (must_die(e.kind)) monsters++;
     e.bitmap = load_verified(p.monsters[i].path);
     e.dir = 1;
   }

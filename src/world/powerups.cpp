@@ -4,6 +4,7 @@
 
 #include "data/flags.h"
 #include "world/records.h"
+#include "world/rules.h"
 
 static void mystery_reward() {
   int outcome = (rand() % 3) + 1;
@@ -27,16 +28,15 @@ static void plant_flag(const level_object& p) {
 }
 
 void activation_pwu(int index) {
-  static const int charge[6] = {0, 2, 3, 5, 7, 10};
   const level_object taken = powerup[index];
   int kind = taken.kind;
 
-  if (kind >= 1 && kind <= 5) electricity += charge[kind];
-  if (kind == 6) health += rand() % 100;
-  if (kind == 7) playerf.score += rand() % 50;
-  if (kind == 8) mystery_reward();
-  if (kind == 10) di = 1;
+  electricity += charge_of(kind);
+  if (kind == health_kind) health += rand() % 100;
+  if (kind == points_kind) playerf.score += rand() % 50;
+  if (kind == mystery_kind) mystery_reward();
+  if (kind == dialogue_kind) di = 1;
 
-  if (kind <= 5) plant_flag(taken);
+  if (plants_flag(kind)) plant_flag(taken);
   remove_entry(powerup, pwuacc, index);
 }
