@@ -226,6 +226,43 @@ TEST_F(Movement, HorizontalPlatformCarriesWhoTouchesItsTopOrUnderside) {
   EXPECT_EQ(player_x, 154) << "2 a step while he rides";
 }
 
+TEST_F(Movement, CarryStopsWhereTheHeroWouldEnterABlock) {
+  struct blocked_case {
+    const char* label;
+    int x_end, y_end, dir, dir_y;  // the platform, 40x10, starting at 100,300
+    int at_x, at_y;                // where it stands before its step
+    int hero_x, hero_y;
+    int bx, by, bw, bh;  // the block in the way
+    int after_x, after_y;
+  };
+  const blocked_case cases[] = {
+      {"swept right into a wall: stops flush", 300, 300, 1, 0, 150, 300, 160, 260, 183, 200, 20,
+       100, 163, 260},
+      {"swept left into a wall: stops flush", 300, 300, 0, 0, 150, 300, 160, 260, 130, 200, 27,
+       100, 157, 260},
+      {"already flush with the wall: stays", 300, 300, 1, 0, 150, 300, 160, 260, 180, 200, 20,
+       100, 160, 260},
+      {"lifted into a roof: stays under it", 100, 400, 0, 0, 100, 302, 110, 262, 100, 200, 100,
+       62, 110, 262},
+      {"lifted with a pixel of room: rises to the roof", 100, 400, 0, 0, 100, 302, 110, 262, 100,
+       200, 100, 61, 110, 261},
+      {"under a platform going down onto the floor: stays", 100, 400, 1, 1, 100, 302, 110, 312,
+       0, 352, 400, 10, 110, 312},
+  };
+  for (const blocked_case& c : cases) {
+    objacc = movacc = 0;
+    block(c.bx, c.by, c.bw, c.bh);
+    platform(100, c.x_end, 300, c.y_end, c.dir, c.dir_y, 4);
+    world[objacc + 1].x = c.at_x;
+    world[objacc + 1].y = c.at_y;
+    player_x = c.hero_x;
+    player_y = c.hero_y;
+    move_platform(1);
+    EXPECT_EQ(player_x, c.after_x) << c.label;
+    EXPECT_EQ(player_y, c.after_y) << c.label;
+  }
+}
+
 TEST_F(Movement, PlatformTravellingBothWaysCarriesNothing) {
   platform(100, 200, 300, 400, 1, 1, 4);
   world[1] = {150, 350, 40, 10, 0, 0, nullptr};

@@ -9,19 +9,21 @@ static bool overlap(int ax, int ay, int aw, int ah, int bx, int by, int bw, int 
   return ay < by + bh && by < ay + ah && ax < bx + bw && bx < ax + aw;
 }
 
+bool solid_at(int x, int y, int w, int h, int skip) {
+  for (int i = 1; i <= objacc + movacc; i++) {
+    const level_object& b = world[i];
+    if (i != skip && overlap(x, y, w, h, b.x, b.y, b.w, b.h)) return true;
+  }
+  return false;
+}
+
 int collision_detect(int x, int y, int w, int h, int mode, int direction) {
   if (direction == 1) y--;
   if (direction == 2) x++;
   if (direction == 3) y++;
   if (direction == 4) x--;
 
-  if (mode == 1) {
-    for (int i = 1; i <= objacc + movacc; i++) {
-      const level_object& b = world[i];
-      if (overlap(x, y, w, h, b.x, b.y, b.w, b.h)) return 0;
-    }
-    return 1;
-  }
+  if (mode == 1) return solid_at(x, y, w, h, 0) ? 0 : 1;
   if (mode == 2) {
     // Pick-ups are always the hero's: his whole frame collects them.
     for (int i = 1; i <= pwuacc; i++) {

@@ -7,5 +7,9 @@
 // 4 whether it overlaps the hero's box; 0 for any other mode.
 int collision_detect(int x, int y, int w, int h, int mode, int direction);
 
+// Whether the box overlaps a block or platform: any `world` entry other
+// than `skip` (0 skips none).
+bool solid_at(int x, int y, int w, int h, int skip);
+
 // How far, at most `step` pixels, the hero can move towards `direction`.
 int distance(int step, int direction);

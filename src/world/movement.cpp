@@ -1,5 +1,6 @@
 #include "world/movement.h"
 
+#include "data/attributes.h"
 #include "world/collision.h"
 #include "world/records.h"
 
@@ -74,6 +75,18 @@ static void travel(int& pos, int start, int end, int& dir, int step) {
     dir = 1;
 }
 
+// A platform carries the hero up to the first block in his way, never into
+// it: a rider swept against a wall stays beside it while the platform slides
+// on under him. The carrying platform itself is no obstacle, since a rider
+// may already stand a pixel deep in it.
+static void carry_hero(int carrier, int dx, int dy, int step) {
+  for (int n = 0; n < step; n++) {
+    if (solid_at(player_x + dx, player_y + dy, weight, height, carrier)) return;
+    player_x += dx;
+    player_y += dy;
+  }
+}
+
 void move_platform(int i) {
   level_mover& p = movep[i];
   level_object& w = world[objacc + i];
@@ -84,9 +97,9 @@ void move_platform(int i) {
   // pressed against the underside are carried, one merely beside it is not.
   if (!collision_detect(w.x, w.y - 2, w.w, w.h + 2, 4, 3)) return;
   if (p.y == p.y_end)
-    player_x += p.dir != 0 ? p.speed : -p.speed;
+    carry_hero(objacc + i, p.dir != 0 ? 1 : -1, 0, p.speed);
   else if (p.x == p.x_end && w.y > p.y)
-    player_y += p.dir_y != 0 ? 1 : -1;
+    carry_hero(objacc + i, 0, p.dir_y != 0 ? 1 : -1, 1);
 }
 
 void fall_check() {
