@@ -193,6 +193,9 @@ static void end_level() {
     reorstart(maps[gameop.current_level], map);
   } else if (gameop.current_level < gameop.level_count) {
     gameop.current_level++;
+    // Kept at once: a crash or a kill later in the session must not cost
+    // the player the level just reached.
+    save_game();
     reorstart(maps[gameop.current_level], map);
   } else {
     finalcong = 1;
@@ -240,6 +243,8 @@ static void start_level() {
 }
 
 void real_game() {
+  // Only a focus loss during the run pauses it, not one from the menus.
+  platform_take_focus_loss();
   obtain_run_resources();
   right_counter = 1;
   left_counter = 0;
