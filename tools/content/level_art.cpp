@@ -42,7 +42,7 @@ const LevelTheme themes[] = {
      {4, 2}, concrete, aircraft_light, rotating_beacon},
     {reactor_core_backdrop, {Pattern::plates, 32, 16, dark_metal, pal::red_dark, pal::night2, 2, 4, 61u},
      {Pattern::plates, 16, 16, concrete, pal::ink, pal::steel_dark, 2, 2, 62u}, Surface::seam, tones::red, {12, 6},
-     tones::gunmetal, control_screen, energy_pylon},
+     tones::gunmetal, control_screen, capacitor_bank},
 };
 
 void level(const Output& out, int number, const LevelTheme& theme) {
@@ -63,5 +63,6 @@ void level(const Output& out, int number, const LevelTheme& theme) {
 void make_level_art(const Output& out) {
   for (int i = 0; i < 6; ++i) level(out, i + 1, themes[i]);
   out.save_picture("data/levels/exit.bmp", animation_strip(48, 96, 4, finish_gate).get());
-  out.save_picture("data/levels/sign.bmp", animation_strip(32, 48, 4, exit_sign).get());
+  out.save_picture("data/levels/sign_right.bmp", animation_strip(32, 48, 4, exit_sign_right).get());
+  out.save_picture("data/levels/sign_left.bmp", animation_strip(32, 48, 4, exit_sign_left).get());
 }

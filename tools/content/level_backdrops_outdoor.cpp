@@ -22,19 +22,36 @@ void pylon_line(BITMAP* c, int x0, int x1, int step, int base_y, int height, Rgb
   }
 }
 
-// A transformer: a finned tank with three bushings and a conservator drum.
-void transformer(BITMAP* c, int x, int base_y, int w, int h) {
+// A transformer far back in the yard, a dim silhouette so that nothing in
+// the picture looks like ground the hero could stand on: a tank with a
+// pitched lid, radiator fins on both flanks, a round conservator drum and
+// three bushings, whose tips it returns for the cables.
+struct Bushings {
+  Point tip[3];
+};
+Bushings transformer(BITMAP* c, int x, int base_y, int w, int h) {
   const int top = base_y - h;
-  panel_box(c, x, top, x + w, base_y, tones::gunmetal);
-  for (int fx = x + 6; fx < x + w - 4; fx += 5) vline(c, fx, top + 8, base_y - 6, col(pal::night1));
-  panel_box(c, x + w / 5, top - 16, x + w * 4 / 5, top - 6, tones::gunmetal);
-  for (int i = 1; i <= 3; ++i) {
-    const int bx = x + i * w / 4;
-    for (int y = top - 4; y > top - 26; y -= 4) hline(c, bx - 3, y, bx + 3, col(pal::steel_dark));
-    vline(c, bx, top - 28, top - 1, col(pal::steel_dark));
-    putpixel(c, bx, top - 29, col(pal::cyan_dark));
+  for (int side : {x - 7, x + w + 1})
+    for (int fx = side; fx < side + 6; fx += 2) vline(c, fx, top + 8, base_y - 4, col(pal::night2));
+  panel_box(c, x, top, x + w, base_y, tones::night);
+  for (int fx = x + 6; fx < x + w - 4; fx += 5) vline(c, fx, top + 6, base_y - 6, col(pal::night0));
+  const int lid[] = {x - 1, top, x + w + 1, top, x + w / 2, top - 6};
+  polygon(c, 3, lid, col(pal::night1));
+  line(c, x - 1, top, x + w / 2, top - 6, col(pal::night2));
+  // The conservator drum lies on two short legs at the back.
+  for (int lx : {x + w / 4, x + w * 3 / 4}) vline(c, lx, top - 12, top - 4, col(pal::night0));
+  round_rect(c, x + w / 6, top - 19, x + w * 5 / 6, top - 11, 4, pal::night1);
+  hline(c, x + w / 6 + 3, top - 18, x + w * 5 / 6 - 3, col(pal::night2));
+  Bushings b{};
+  for (int i = 0; i < 3; ++i) {
+    const int bx = x + (i + 1) * w / 4;
+    vline(c, bx, top - 24, top - 7, col(pal::steel_dark));
+    for (int y = top - 9; y > top - 23; y -= 4) hline(c, bx - 2, y, bx + 2, col(pal::night2));
+    putpixel(c, bx, top - 25, col(pal::cyan_dark));
+    b.tip[i] = {bx, top - 25};
   }
-  rectfill(c, x + 6, base_y - 14, x + 9, base_y - 11, col(pal::green));
+  rectfill(c, x + 5, base_y - 10, x + 6, base_y - 9, col(pal::green));
+  return b;
 }
 
 // A chain-link fence: posts, rails and a sparse diamond mesh so the yard
@@ -82,10 +99,9 @@ void substation_backdrop(BITMAP* c) {
     hline(c, x, 362, x + 200, col(pal::steel_dark));
     hline(c, x, 364, x + 200, col(pal::steel_dark));
   }
-  transformer(c, 110, 505, 110, 64);
-  transformer(c, 450, 505, 120, 70);
-  transformer(c, 640, 500, 90, 50);
-  for (int x : {137, 165, 192, 480, 510, 540}) cable(c, x - 20, 364, x, 415, 6, pal::steel_dark);
+  for (const Bushings& b : {transformer(c, 124, 503, 76, 40), transformer(c, 462, 503, 84, 44)})
+    for (const Point& tip : b.tip) cable(c, tip.x - 20, 364, tip.x, tip.y, 6, pal::steel_dark);
+  transformer(c, 664, 500, 64, 34);
   const PylonTips big = pylon(c, 830, 540, 340, pal::steel_dark);
   cable(c, big.left_x, big.y, 600, 362, 40, pal::steel_dark);
   cable(c, big.right_x, big.y, canvas_w + 20, big.y + 50, 20, pal::steel_dark);

@@ -16,10 +16,13 @@ void steam_vent(BITMAP* frame, int index);
 void spinning_fan(BITMAP* frame, int index);
 void junction_box(BITMAP* frame, int index);
 void rotating_beacon(BITMAP* frame, int index);
-void energy_pylon(BITMAP* frame, int index);
+void capacitor_bank(BITMAP* frame, int index);
 
 void finish_gate(BITMAP* frame, int index);
-void exit_sign(BITMAP* frame, int index);
+// The exit sign's arrow points the way to the gate: stand it on the side the
+// hero comes from.
+void exit_sign_right(BITMAP* frame, int index);
+void exit_sign_left(BITMAP* frame, int index);
 
 // A 96x16 hover beam in the level's metal with a cyan light strip and
 // lamps in the level's accent.

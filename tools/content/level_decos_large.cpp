@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "level_decos.h"
-#include "rng.h"
 
 namespace {
 constexpr int fs = 64;
@@ -163,29 +162,33 @@ void rotating_beacon(BITMAP* f, int i) {
   if (i == 1) halo(f, lamp_c.x, lamp_c.y + 4, 12, 22, pal::red, 8);
 }
 
-void energy_pylon(BITMAP* f, int i) {
+void capacitor_bank(BITMAP* f, int i) {
   Picture part = layer_like(f);
   BITMAP* p = part.get();
-  footing(p, 12, 51);
-  const int column[] = {26, 57, 37, 57, 34, 20, 29, 20};
-  polygon(p, 4, column, col(pal::steel_dark));
-  shade_tone(p, tones::gunmetal, 1, 1);
-  for (int y = 24; y < 56; y += 8) {
-    rectfill(p, 23, y, 40, y + 2, col(pal::red));
-    shade_tone_area(p, 23, y, 40, y + 2, tones::red);
-  }
+  // A wide, low cabinet bolted to the floor, so it reads as plant and not
+  // as one of the standing machines: vents, and the floor's red seam.
+  rectfill(p, 5, 34, 58, 57, col(pal::steel_dark));
+  shade_tone(p, tones::gunmetal, 1, 2);
+  hline(p, 6, 39, 56, col(pal::red_dark));
+  for (int x = 10; x < 54; x += 4) vline(p, x, 44, 52, col(pal::night0));
+  footing(p, 2, 61);
   stamp(f, p);
-  // The orb swells and shrinks with the pulse, arcs crawling over it.
-  const int r[] = {8, 10, 11, 9};
-  Picture orb = layer_like(f);
-  circlefill(orb.get(), 31, 13, r[i], col(pal::cyan));
-  shade_tone(orb.get(), tones::cyan, 1, 2);
-  circlefill(orb.get(), 29, 11, r[i] / 3, col(pal::white));
-  stamp(f, orb.get());
-  halo(f, 31, 13, r[i] + 2, r[i] + 8, pal::cyan_dark, 8 + 2 * (i % 2));
-  Rng rng(60u + i);
-  for (int k = 0; k < 2; ++k) {
-    const double a = rng.unit() * 2 * pi;
-    arc_bolt(f, polar({31, 13}, a, r[i] - 2), polar({31, 13}, a + 0.4, r[i] + 8), 2, 70u + i * 3 + k, pal::cyan_light);
+  // Three capacitor cans on top, joined by a bus bar; their charge climbs
+  // a step each frame, each can a step behind its left neighbour.
+  Picture cans = layer_like(f);
+  BITMAP* c = cans.get();
+  hline(c, 14, 4, 49, col(pal::steel));
+  hline(c, 14, 5, 49, col(pal::steel_dark));
+  for (int k = 0; k < 3; ++k) {
+    const int cx = 16 + 16 * k;
+    rectfill(c, cx - 1, 6, cx + 1, 8, col(pal::steel_light));
+    rectfill(c, cx - 6, 9, cx + 6, 12, col(pal::steel));
+    shade_tone_area(c, cx - 6, 9, cx + 6, 12, tones::steel);
+    rectfill(c, cx - 5, 13, cx + 5, 33, col(pal::night1));
+    vline(c, cx - 3, 14, 32, col(pal::night2));
+    const int charge_top = 31 - 5 * ((i + 4 - k) % 4);
+    rectfill(c, cx - 4, charge_top, cx + 4, 32, col(pal::cyan_dark));
+    hline(c, cx - 4, charge_top, cx + 4, col(pal::cyan));
   }
+  stamp(f, c);
 }

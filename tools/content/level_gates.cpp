@@ -62,7 +62,10 @@ void finish_gate(BITMAP* f, int i) {
   }
 }
 
-void exit_sign(BITMAP* f, int i) {
+namespace {
+// The sign's post and plate are the same either way; only the arrow turns,
+// so the capitals still read left to right and the light stays top-left.
+void exit_sign(BITMAP* f, int i, bool points_right) {
   Picture part = layer_like(f);
   BITMAP* p = part.get();
   rectfill(p, 14, 22, 17, 45, col(pal::steel));
@@ -72,16 +75,21 @@ void exit_sign(BITMAP* f, int i) {
   rectfill(p, 2, 7, 29, 23, col(pal::green));
   shade_tone(p, tones::green, 1, 2);
   tiny_text(p, "EXIT", 8, 10, pal::white);
-  // The arrow's head nudges right on alternate frames.
+  // The arrow is drawn pointing right and mirrored across the plate (x 2..29)
+  // for a left sign; its head nudges outwards on alternate frames.
+  const auto ax = [points_right](int x) { return points_right ? x : 31 - x; };
   const int nudge = i % 2;
-  hline(p, 7 + nudge, 18, 19 + nudge, col(pal::white));
-  hline(p, 7 + nudge, 19, 19 + nudge, col(pal::white));
-  for (int d = 0; d < 3; ++d) vline(p, 19 + nudge + d, 16 + d, 21 - d, col(pal::white));
+  for (int y : {18, 19}) line(p, ax(7 + nudge), y, ax(19 + nudge), y, col(pal::white));
+  for (int d = 0; d < 3; ++d) vline(p, ax(19 + nudge + d), 16 + d, 21 - d, col(pal::white));
   rectfill(p, 14, 3, 17, 6, col(pal::steel_dark));
   stamp(f, p);
   lamp(f, 15, 2, 2, tones::yellow, i < 2);
   if (i < 2) halo(f, 15, 2, 3, 6, pal::yellow, 8);
 }
+}  // namespace
+
+void exit_sign_right(BITMAP* f, int i) { exit_sign(f, i, true); }
+void exit_sign_left(BITMAP* f, int i) { exit_sign(f, i, false); }
 
 Picture moving_platform(const Tone& beam, const Tone& accent) {
   constexpr int w = 96, h = 16;
