@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/fades.h"
 #include "shell/replay.h"
 
 namespace fs = std::filesystem;
@@ -98,6 +99,143 @@ std::vector<script_step> key_script(std::initializer_list<const char*> words) {
 int rgb_at(BITMAP* bmp, int x, int y) {
   int c = getpixel(bmp, x, y);
   return (getr16(c) << 16) | (getg16(c) << 8) | getb16(c);
+}
+
+static sample_recorder* sample_listener = nullptr;
+
+static void hear_sample(const sample_call& call) { sample_listener->calls.push_back(call); }
+
+sample_recorder::sample_recorder() {
+  sample_listener = this;
+  watch_samples(hear_sample);
+}
+
+sample_recorder::~sample_recorder() {
+  watch_samples(nullptr);
+  sample_listener = nullptr;
+}
+
+constexpr int grid_step = 8;
+
+frame_grid grid_of(BITMAP* frame) {
+  frame_grid grid;
+  grid.reserve((640 / grid_step) * (480 / grid_step));
+  for (int y = grid_step / 2; y < 480; y += grid_step)
+    for (int x = grid_step / 2; x < 640; x += grid_step) grid.push_back(getpixel(frame, x, y));
+  return grid;
+}
+
+// A screen-sized picture whose every 8 by 8 cell has the colour of its probe
+// pixel in the grid: a fade treats each pixel on its own, so the fade of this
+// picture shows at the probes what the fade of the original shows there.
+static BITMAP* picture_of(const frame_grid& grid) {
+  BITMAP* picture = create_bitmap(640, 480);
+  int cells_across = 640 / grid_step;
+  for (size_t i = 0; i < grid.size(); i++) {
+    int x = static_cast<int>(i) % cells_across * grid_step;
+    int y = static_cast<int>(i) / cells_across * grid_step;
+    rectfill(picture, x, y, x + grid_step - 1, y + grid_step - 1, grid[i]);
+  }
+  return picture;
+}
+
+// Recorders nest: the fade finder records the game's own fades while a
+// test's recording is still open.
+static frame_recorder* frame_listener = nullptr;
+static std::vector<frame_recorder*> outer_listeners;
+
+static void see_frame(BITMAP* frame) { frame_listener->frames.push_back(grid_of(frame)); }
+
+frame_recorder::frame_recorder() : before(grid_of(screen)) {
+  outer_listeners.push_back(frame_listener);
+  frame_listener = this;
+  platform_watch_presents(see_frame);
+}
+
+frame_recorder::~frame_recorder() {
+  frame_listener = outer_listeners.back();
+  outer_listeners.pop_back();
+  platform_watch_presents(frame_listener ? see_frame : nullptr);
+}
+
+// The frames that the game's fade shows for `picture`: faded in, or faded out
+// from a screen showing it. The screen and the ticks are put back afterwards.
+static std::vector<frame_grid> real_fade(BITMAP* picture, int speed, bool fading_in) {
+  BITMAP* kept_screen = create_bitmap(640, 480);
+  blit(screen, kept_screen, 0, 0, 0, 0, 640, 480);
+  int kept_ticks = speed_counter;
+  std::vector<frame_grid> frames;
+  {
+    frame_recorder inner;
+    if (fading_in) {
+      highcolor_fade_in(picture, speed);
+    } else {
+      blit(picture, screen, 0, 0, 0, 0, 640, 480);
+      highcolor_fade_out(speed);
+    }
+    frames = inner.frames;
+  }
+  blit(kept_screen, screen, 0, 0, 0, 0, 640, 480);
+  destroy_bitmap(kept_screen);
+  speed_counter = kept_ticks;
+  return frames;
+}
+
+static bool all_black(const frame_grid& grid) {
+  for (int pixel : grid)
+    if (pixel != 0) return false;
+  return true;
+}
+
+static bool shows(const std::vector<frame_grid>& frames, size_t from,
+                  const std::vector<frame_grid>& expected) {
+  for (size_t k = 0; k < expected.size(); k++)
+    if (frames[from + k] != expected[k]) return false;
+  return true;
+}
+
+// Whether the frames from `from` on are the fade at `speed`; `length` is how
+// many frames that fade shows.
+static bool fade_at(const frame_recorder& r, size_t from, int speed, bool fading_in,
+                    size_t length) {
+  const std::vector<frame_grid>& f = r.frames;
+  size_t last = from + length - 1;
+  if (last >= f.size()) return false;
+  if (!all_black(fading_in ? f[from] : f[last])) return false;
+  const frame_grid& picture = fading_in ? f[last] : from == 0 ? r.before : f[from - 1];
+  BITMAP* start = picture_of(picture);
+  bool same = shows(f, from, real_fade(start, speed, fading_in));
+  destroy_bitmap(start);
+  return same;
+}
+
+std::vector<std::string> fades_in(const frame_recorder& recording) {
+  struct kind {
+    int speed;
+    bool fading_in;
+    size_t length;
+  };
+  std::vector<kind> kinds;
+  BITMAP* plain = create_bitmap(640, 480);
+  clear_to_color(plain, makecol(255, 255, 255));
+  for (int speed : {16, 8})
+    for (bool fading_in : {true, false})
+      kinds.push_back({speed, fading_in, real_fade(plain, speed, fading_in).size()});
+  destroy_bitmap(plain);
+
+  std::vector<std::string> found;
+  size_t i = 0;
+  while (i < recording.frames.size()) {
+    size_t next = i + 1;
+    for (const kind& k : kinds) {
+      if (!fade_at(recording, i, k.speed, k.fading_in, k.length)) continue;
+      found.push_back((k.fading_in ? "in " : "out ") + std::to_string(k.speed));
+      next = i + k.length;
+      break;
+    }
+    i = next;
+  }
+  return found;
 }
 
 int main(int argc, char** argv) {

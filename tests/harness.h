@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "procedures/samples.h"
 #include "shell/platform.h"
 
 // The assembled content tree (text files and generated pictures and sounds).
@@ -49,3 +50,32 @@ struct kept {
 
 // Red, green and blue of a pixel, as 0xRRGGBB.
 int rgb_at(BITMAP* bmp, int x, int y);
+
+// Every sample the game starts or stops while it lives, in order.
+struct sample_recorder {
+  std::vector<sample_call> calls;
+  sample_recorder();
+  ~sample_recorder();
+  sample_recorder(const sample_recorder&) = delete;
+  sample_recorder& operator=(const sample_recorder&) = delete;
+};
+
+// Every frame presented while it lives, as a grid of every 8th pixel of
+// every 8th row (raw 16-bit pixels, 80 by 60); `before` is the screen when
+// it started.
+using frame_grid = std::vector<int>;
+frame_grid grid_of(BITMAP* frame);
+struct frame_recorder {
+  frame_grid before;
+  std::vector<frame_grid> frames;
+  frame_recorder();
+  ~frame_recorder();
+  frame_recorder(const frame_recorder&) = delete;
+  frame_recorder& operator=(const frame_recorder&) = delete;
+};
+
+// The fades among the recorded frames, in order, as "in 16", "out 8", ...:
+// a run of frames is a fade when it is exactly what the game's own fade at
+// that speed shows for that picture (a fade in ends on its picture, a fade
+// out starts from the frame shown before it). Speeds 8 and 16 are looked for.
+std::vector<std::string> fades_in(const frame_recorder& recording);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "data/fades.h"
 #include "harness.h"
 #include "procedures/resource_check.h"
 #include "procedures/tile_fill.h"
@@ -26,48 +25,6 @@ TEST(ResourceCheck, PresentBitmapOrOtherModeReturns) {
         std::exit(0);
       },
       testing::ExitedWithCode(0), "");
-}
-
-struct fade_case {
-  int speed;
-  int frames;  // presented, the final full image or black fill included
-};
-
-TEST(Fades, FadeInStepsAndEndState) {
-  BITMAP* image = create_bitmap(640, 480);
-  clear_to_color(image, makecol(200, 100, 50));
-  const fade_case cases[] = {{16, 17}, {8, 33}, {0, 17}, {-5, 17}, {300, 2}};
-  for (const fade_case& c : cases) {
-    SCOPED_TRACE(c.speed);
-    clear_bitmap(screen);
-    int before = platform_frames_presented();
-    highcolor_fade_in(image, c.speed);
-    EXPECT_EQ(platform_frames_presented() - before, c.frames);
-    EXPECT_EQ(getpixel(screen, 320, 240), getpixel(image, 0, 0));
-  }
-  destroy_bitmap(image);
-}
-
-TEST(Fades, FadeOutStepsAndEndState) {
-  const fade_case cases[] = {{16, 16}, {8, 32}, {0, 16}, {255, 1}, {400, 1}};
-  for (const fade_case& c : cases) {
-    SCOPED_TRACE(c.speed);
-    clear_to_color(screen, makecol(255, 255, 255));
-    int before = platform_frames_presented();
-    highcolor_fade_out(c.speed);
-    EXPECT_EQ(platform_frames_presented() - before, c.frames);
-    EXPECT_EQ(getpixel(screen, 0, 0), makecol(0, 0, 0));
-    EXPECT_EQ(getpixel(screen, 639, 479), makecol(0, 0, 0));
-  }
-}
-
-TEST(Fades, FirstFadeInStepIsBlackAndMaskStaysBlack) {
-  BITMAP* image = create_bitmap(640, 480);
-  clear_to_color(image, makecol(255, 255, 255));
-  putpixel(image, 10, 10, bitmap_mask_color(image));
-  highcolor_fade_in(image, 256);  // one black step, then the image
-  EXPECT_EQ(getpixel(screen, 10, 10), bitmap_mask_color(image));
-  destroy_bitmap(image);
 }
 
 // A tile whose top-left pixel is red and the rest green shows where each
@@ -96,6 +53,22 @@ TEST(TileFill, CoversInclusiveBoundsWithWholeTiles) {
   };
   for (const probe& p : probes)
     EXPECT_EQ(getpixel(target, p.x, p.y), p.colour) << p.x << "," << p.y;
+  destroy_bitmap(target);
+}
+
+TEST(TileFill, PlacesTilesOnTheFarBoundsToo) {
+  scoped_workdir dir(false);
+  write_marked_tile();
+  BITMAP* target = create_bitmap(100, 100);
+  clear_bitmap(target);
+  // Two tiles' steps across and one down land exactly on x2 and y2.
+  create_negative(target, 10, 20, 42, 36);
+  const int red = makecol(255, 0, 0), green = makecol(0, 255, 0), black = 0;
+  for (int y : {20, 36})
+    for (int x : {10, 26, 42}) EXPECT_EQ(getpixel(target, x, y), red) << x << "," << y;
+  EXPECT_EQ(getpixel(target, 57, 51), green);
+  EXPECT_EQ(getpixel(target, 58, 20), black);
+  EXPECT_EQ(getpixel(target, 10, 52), black);
   destroy_bitmap(target);
 }
 

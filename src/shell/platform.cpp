@@ -141,14 +141,20 @@ static int frames_presented = 0;
 
 int platform_frames_presented() { return frames_presented; }
 
+static void (*present_watcher)(BITMAP*) = nullptr;
+
+void platform_watch_presents(void (*watcher)(BITMAP* frame)) { present_watcher = watcher; }
+
 void platform_blackout() {
   frames_presented++;
   rectfill(screen, 0, 0, screen->w - 1, screen->h - 1, makecol(0, 0, 0));
   if (shown) clear_bitmap(shown);
+  if (present_watcher) present_watcher(screen);
 }
 
 void platform_present(BITMAP* frame) {
   frames_presented++;
+  if (present_watcher) present_watcher(frame);
   if (headless) {
     blit(frame, screen, 0, 0, 0, 0, 640, 480);
     return;

@@ -22,6 +22,9 @@ void platform_wait_tick();
 void platform_blackout();
 // Frames presented since the program started (each present and blackout).
 int platform_frames_presented();
+// Calls `watcher` with every frame as it is presented (with the screen after
+// a blackout), so that a test can see each one; nullptr to stop.
+void platform_watch_presents(void (*watcher)(BITMAP* frame));
 // Waits for the vertical retrace where a display exists.
 void platform_wait_retrace();
 // Whether the player asked to close the game; every loop ends on it.
