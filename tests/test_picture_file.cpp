@@ -1,7 +1,18 @@
+// The one picture loader of the game, the checker and the tools: every form of
+// BMP file it reads, and the lying or cut-short files it must refuse before
+// any loader allocates for them or reads past their end.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "bmp_bytes.h"
 #include "harness.h"
+#include "procedures/bmp_header.h"
 #include "procedures/picture_file.h"
+#include "procedures/resource_check.h"
+
+using namespace std::string_literals;
 
 namespace {
 
@@ -45,6 +56,159 @@ TEST(PictureFile, ShippedBackgroundsAndOtherFiles) {
   write_file("not-a-picture.bmp", "BM this is text");
   EXPECT_EQ(load_picture("not-a-picture.bmp"), nullptr);
   EXPECT_EQ(load_picture("missing.bmp"), nullptr);
+}
+
+const int red = 0xFF0000, green = 0x00FF00, blue = 0x0000FF, white = 0xFFFFFF,
+          black = 0x000000;
+
+// A palette of four entries, blue green red and a spare byte each.
+const std::string four_colours = "\0\0\xFF\0" "\0\xFF\0\0" "\xFF\0\0\0" "\xFF\xFF\xFF\0"s;
+
+// Each form the loader reads, as a small picture: its top-left 2x2 pixels as
+// a player sees them, top-left, top-right, bottom-left, bottom-right (-1 for
+// one not looked at).
+struct good_case {
+  const char* label;
+  bmp_spec file;
+  int seen[4];
+};
+
+std::vector<good_case> good_cases() {
+  const std::string bottom = rgb_row({blue, white}), top = rgb_row({red, green});
+  return {
+      {"24 bits bottom-up", {40, 2, 2, 24, 0, "", bottom + top}, {red, green, blue, white}},
+      {"24 bits top-down", {40, 2, -2, 24, 0, "", top + bottom}, {red, green, blue, white}},
+      {"24 bits behind a version-5 header", {124, 2, 2, 24, 0, "", bottom + top},
+       {red, green, blue, white}},
+      {"24 bits behind an OS/2 header", {12, 2, 2, 24, 0, "", bottom + top},
+       {red, green, blue, white}},
+      // The pixels start at the offset, past bytes that are no pixels.
+      {"24 bits past a gap", {40, 2, 2, 24, 0, "gap!", bottom + top}, {red, green, blue, white}},
+      {"32 bits", {40, 2, 2, 32, 0, "", "\xFF\0\0\0\xFF\xFF\xFF\0\0\0\xFF\0\0\xFF\0\0"s},
+       {red, green, blue, white}},
+      {"16 bits of 5-5-5", {40, 2, 2, 16, 0, "", "\x1F\0\xFF\x7F\0\x7C\xE0\x03"s},
+       {red, green, blue, white}},
+      {"16 bits of 5-6-5 fields",
+       {40, 2, 2, 16, 3, little_endian(0xF800, 4) + little_endian(0x07E0, 4) + little_endian(0x1F, 4),
+        "\x1F\0\xFF\xFF\0\xF8\xE0\x07"s},
+       {red, green, blue, white}},
+      {"8 bits", {40, 2, 2, 8, 0, four_colours, "\2\3\0\0\0\1\0\0"s}, {red, green, blue, white}},
+      {"4 bits", {40, 2, 2, 4, 0, four_colours, "\x23\0\0\0\x01\0\0\0"s},
+       {red, green, blue, white}},
+      {"1 bit", {40, 2, 2, 1, 0, "\0\0\0\0\xFF\xFF\xFF\0"s, "\x80\0\0\0\x40\0\0\0"s},
+       {black, white, white, black}},
+      {"8 bits run-length", {40, 2, 2, 8, 1, four_colours, "\1\2\1\3\0\0\1\0\1\1\0\1"s},
+       {red, green, blue, white}},
+      // The bottom row jumps one pixel right; the top row is three pixels as
+      // they are, padded to a whole word.
+      {"8 bits run-length, a jump and pixels as they are",
+       {40, 3, 2, 8, 1, four_colours, "\0\2\1\0\1\3\0\0\0\3\0\1\2\0\0\1"s},
+       {red, green, -1, white}},
+      {"4 bits run-length", {40, 2, 2, 4, 2, four_colours, "\2\x23\0\0\2\x01\0\1"s},
+       {red, green, blue, white}},
+  };
+}
+
+TEST(PictureFile, ReadsEveryFormItLetsThrough) {
+  scoped_workdir dir(false);
+  for (const good_case& c : good_cases()) {
+    SCOPED_TRACE(c.label);
+    write_file("good.bmp", bmp_file(c.file));
+    BITMAP* picture = load_picture("good.bmp");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->w, c.file.w);
+    EXPECT_EQ(picture->h, std::abs(c.file.h));
+    EXPECT_EQ(bitmap_color_depth(picture), 16);
+    for (int i = 0; i < 4; i++) {
+      if (c.seen[i] < 0) continue;
+      EXPECT_EQ(rgb_at(picture, i % 2, i / 2), c.seen[i]) << "pixel " << i;
+    }
+    destroy_bitmap(picture);
+  }
+}
+
+// Files that lie about their size or form, each of which a loader would
+// crash on, spend gigabytes on or show as a blank picture.
+struct lie {
+  const char* label;
+  std::string bytes;
+};
+
+std::string cut(const std::string& file, size_t length) { return file.substr(0, length); }
+
+std::vector<lie> lies() {
+  const std::string row = rgb_row({red, green});
+  const bmp_spec eight{40, 2, 2, 8, 0, four_colours, "\2\3\0\0\0\1\0\0"s};
+  auto rle8 = [](int h, const std::string& stream) {
+    return bmp_file({40, 2, h, 8, 1, four_colours, stream});
+  };
+  return {
+      {"54 bytes claiming 16384x16384", bmp_file({40, 16384, 16384, 24, 0, "", ""})},
+      {"65536x65537", bmp_file({40, 65536, 65537, 24, 0, "", row + row})},
+      {"26 bytes", cut(bmp_file({40, 2, 2, 24, 0, "", row + row}), 26)},
+      {"top-down height of -1409286128", bmp_file({40, 2, -1409286128, 24, 0, "", row})},
+      {"1 x 2080374785", bmp_file({40, 1, 2080374785, 8, 0, four_colours, "\0\0\0\0"s})},
+      {"8-bit pixels one byte short", cut(bmp_file(eight), bmp_file(eight).size() - 1)},
+      {"24-bit pixels one row short", bmp_file({40, 2, 3, 24, 0, "", row + row})},
+      {"pixel offset past the end", bmp_file({40, 2, 2, 24, 0, "", row + row, 4000})},
+      {"width 0", bmp_file({40, 0, 2, 24, 0, "", row + row})},
+      {"height 0", bmp_file({40, 2, 0, 24, 0, "", row + row})},
+      {"width below 0", bmp_file({40, -2, 2, 24, 0, "", row + row})},
+      {"8193 wide", bmp_file({40, 8193, 1, 24, 0, "", std::string(24580, '\0')})},
+      {"OS/2 width 0", bmp_file({12, 0, 2, 24, 0, "", row + row})},
+      {"header of 20 bytes", bmp_file({20, 2, 2, 24, 0, "", row + row})},
+      {"7 bits a pixel", bmp_file({40, 2, 2, 7, 0, "", row + row})},
+      {"JPEG inside", bmp_file({40, 2, 2, 24, 4, "", row + row})},
+      {"bit fields of unknown masks",
+       bmp_file({40, 2, 2, 16, 3, std::string(12, '\1'), "\0\0\0\0\0\0\0\0"s})},
+      {"bit fields of 4 bytes in 16-bit pixels",
+       bmp_file({40, 2, 2, 16, 3,
+                 little_endian(0xFF0000, 4) + little_endian(0xFF00, 4) + little_endian(0xFF, 4),
+                 "\0\0\0\0\0\0\0\0"s})},
+      {"8 bits top-down, which the library reads upside down",
+       bmp_file({40, 2, -2, 8, 0, four_colours, "\2\3\0\0\0\1\0\0"s})},
+      {"8 bits behind a version-5 header",
+       bmp_file({124, 2, 2, 8, 0, four_colours, "\2\3\0\0\0\1\0\0"s})},
+      {"run past the end of its row", rle8(2, "\3\1\0\0\2\1\0\1"s)},
+      {"pixels as they are past the end of their row", rle8(2, "\0\3\1\1\1\0\0\0\0\1"s)},
+      {"jump below the bottom row, then a run", rle8(2, "\0\2\0\3\1\1\0\1"s)},
+      {"run-length stream cut short", rle8(2, "\2\1\0\0\2"s)},
+      {"run-length stream without an end", rle8(4, "\2\1\0\0"s)},
+      {"run-length top-down", rle8(-2, "\2\1\0\0\2\1\0\1"s)},
+      {"run-length of 24 bits", bmp_file({40, 2, 2, 24, 1, "", "\2\1\0\0\2\1\0\1"s})},
+      {"not a BMP", "GIF89a" + std::string(60, '\0')},
+  };
+}
+
+// Each runs in a child, so that a loader crashing on the file fails the test
+// without ending the test binary.
+TEST(PictureFileDeathTest, RefusesLyingFilesBeforeAnyLoaderSeesThem) {
+  scoped_workdir dir(false);
+  for (const lie& c : lies()) {
+    SCOPED_TRACE(c.label);
+    write_file("lie.bmp", c.bytes);
+    EXPECT_EXIT(std::exit(load_picture("lie.bmp") ? 3 : 0), testing::ExitedWithCode(0), "");
+  }
+}
+
+TEST(PictureFile, LargestPicturesLoad) {
+  scoped_workdir dir(false);
+  for (const bmp_spec& s : {bmp_spec{40, picture_side_most, 1, 24, 0, "", std::string(24576, '\0')},
+                            bmp_spec{40, 1, -picture_side_most, 24, 0, "",
+                                     std::string(4 * picture_side_most, '\0')}}) {
+    write_file("large.bmp", bmp_file(s));
+    BITMAP* picture = load_picture("large.bmp");
+    ASSERT_NE(picture, nullptr) << s.w << "x" << s.h;
+    EXPECT_EQ(picture->w * picture->h, picture_side_most);
+    destroy_bitmap(picture);
+  }
+}
+
+TEST(PictureFileDeathTest, RefusedPictureEndsTheGameWithTheResourceMessage) {
+  scoped_workdir dir(false);
+  write_file("data/lie.bmp", lies()[0].bytes);
+  EXPECT_EXIT(load_verified("data/lie.bmp"), testing::ExitedWithCode(1),
+              "^Error : Could not load data/lie\\.bmp\n$");
 }
 
 }  // namespace
