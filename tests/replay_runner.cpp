@@ -7,7 +7,8 @@
 std::vector<script_step> parse_replay_text(const std::string& text) {
   std::vector<script_step> steps(replay_frames_most);
   char error[200] = "";
-  int count = parse_replay(text.c_str(), steps.data(), replay_frames_most, error, sizeof error);
+  int count = parse_replay(text.data(), static_cast<int>(text.size()), steps.data(),
+                           replay_frames_most, error, sizeof error);
   EXPECT_STREQ(error, "");
   steps.resize(count < 0 ? 0 : count);
   return steps;

@@ -17,6 +17,8 @@
 
 namespace fs = std::filesystem;
 
+using namespace std::string_literals;
+
 namespace {
 
 // The readers fill game-wide records; each test puts back what it found, so
@@ -30,7 +32,7 @@ struct saved_globals {
   BITMAP* flags_[flag_slots];
   menu_screen menu_ = menu, option_ = option;
   game_menu gmenu_ = gmenu;
-  int musicon_ = musicon, soundon_ = soundon;
+  int musicon_ = musicon, soundon_ = soundon, levelmax_ = levelmax;
 
   saved_globals() {
     std::memcpy(mission_, mission, sizeof mission);
@@ -51,6 +53,7 @@ struct saved_globals {
     gmenu = gmenu_;
     musicon = musicon_;
     soundon = soundon_;
+    levelmax = levelmax_;
   }
 };
 
@@ -76,6 +79,21 @@ std::string attributes_text(const std::string& numbers, const std::string& pictu
 }
 const char good_numbers[] = "41 61\n6 7 8\n";
 const char good_pictures[] = "p/1.bmp\np/2.bmp\np/3.bmp\np/4.bmp\np/5.bmp\np/6.bmp\np/7.bmp\np/8.bmp\n";
+
+// Runs a start-up reader that ends the program on a fault first in a child,
+// so that such a fault fails the test instead of ending the test binary, and
+// then here.
+void take_safely(void (*reader)()) {
+  ASSERT_EXIT(
+      {
+        reader();
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+  reader();
+}
+
+const std::string byte_order_mark = "\xEF\xBB\xBF";
 
 class DataFiles : public testing::Test {
  protected:
@@ -116,6 +134,16 @@ TEST_F(DataFiles, AttributesFillFrameSizeDelaysPicturesAndJingles) {
     // A missing jingle is no reason to stop: the game plays without it.
     EXPECT_EQ(gameop.congratulations_sample, nullptr);
   }
+}
+
+TEST_F(DataFiles, AttributesTakeTheirLargestValues) {
+  write_file("GAMEATR.txt", attributes_text("256 256\n1000 1000 1000\n", good_pictures));
+  take_safely(take_atributes);
+  EXPECT_EQ(weight, 256);
+  EXPECT_EQ(height, 256);
+  EXPECT_EQ(gameop.monster_frame_delay, 1000);
+  EXPECT_EQ(gameop.powerup_frame_delay, 1000);
+  EXPECT_EQ(gameop.animation_frame_delay, 1000);
 }
 
 TEST_F(DataFiles, InfosListMissionsAndLevelPaths) {
@@ -204,6 +232,60 @@ TEST_F(DataFiles, MenusFillTheThreeRecordsAndTheFirstSwitches) {
   EXPECT_EQ(gmenu.item, 1);
 }
 
+// Some editors begin a text file with a UTF-8 byte order mark; every reader
+// reads such a file as it would read it without.
+TEST_F(DataFiles, StartUpReadersSkipAByteOrderMark) {
+  write_file("GAMEATR.txt", byte_order_mark + attributes_text(good_numbers, good_pictures));
+  write_file("GAMEINFOS.txt", byte_order_mark + "1\n3 b/m1.bmp\n2\na.txt\nb.txt\n");
+  write_file("data/flags/flags.txt", byte_order_mark + "1\nf/wide.bmp\n");
+  write_file("data/menu/menu.txt", byte_order_mark + good_menu);
+  write_file("data/menu/options.txt", byte_order_mark + good_options);
+  write_file("data/menu/gmenu.txt", byte_order_mark + good_gmenu);
+  for (void (*reader)() : {take_atributes, take_infos, take_flags, take_menu}) take_safely(reader);
+  EXPECT_EQ(weight, 41);
+  EXPECT_EQ(missions, 1);
+  EXPECT_EQ(mission[1].level, 3);
+  EXPECT_EQ(gameop.level_count, 2);
+  EXPECT_EQ(flagacc, 1);
+  ASSERT_TRUE(menu.background && option.background && gmenu.panel);
+  EXPECT_EQ(menu.background->w, 21);
+  EXPECT_EQ(option.background->w, 23);
+  EXPECT_EQ(gmenu.panel->w, 27);
+}
+
+// The save file and the settings never stop the game: what they cannot read
+// counts as no file (nothing recorded, the switches of the options file).
+TEST_F(DataFiles, SaveAndSettingsSkipAByteOrderMarkAndRefuseANulByte) {
+  struct case_ {
+    const char* label;
+    std::string save, settings;
+    int level, music, sound;
+  };
+  const case_ cases[] = {
+      {"plain", "5\n\nHave Fun!\n", "0\n1\nHere are the settings\n", 5, 0, 1},
+      {"byte order mark", byte_order_mark + "5\n\nHave Fun!\n", byte_order_mark + "0\n1\n", 5, 0,
+       1},
+      // Read as C text each would be cut at the NUL and read as numbers.
+      {"NUL inside the first number", "5\0garbage\n"s,
+       "0\0garbage 1\n"s, 0, 7, 7},
+      {"NUL after the second number", "5", "0 1\0\n"s, 5, 7, 7},
+      {"half a mark", "\xEF\xBB" "5\n", "\xEF\xBB" "0 1\n", 0, 7, 7},
+  };
+  gameop.level_count = 9;
+  for (const case_& c : cases) {
+    SCOPED_TRACE(c.label);
+    write_file("save.sav", c.save);
+    write_file("SETTINGS.txt", c.settings);
+    levelmax = 0;
+    musicon = soundon = 7;
+    take_save();
+    take_settings();
+    EXPECT_EQ(levelmax, c.level);
+    EXPECT_EQ(musicon, c.music);
+    EXPECT_EQ(soundon, c.sound);
+  }
+}
+
 // A file that must stop the game at start-up, with the one line that says why.
 struct bad_file {
   const char* label;
@@ -253,19 +335,29 @@ const bad_file bad_files[] = {
      "Error : GAMEATR.txt line 1: expected the hero frame height, found \"x\""},
     {"hero_width_zero", take_atributes,
      {{"GAMEATR.txt", attributes_text("0 61\n6 7 8\n", good_pictures)}},
-     "Error : GAMEATR.txt line 1: the hero frame width must be above 0, found 0"},
+     "Error : GAMEATR.txt line 1: the hero frame width must be 1 to 256, found 0"},
     {"hero_height_negative", take_atributes,
      {{"GAMEATR.txt", attributes_text("41 -61\n6 7 8\n", good_pictures)}},
-     "Error : GAMEATR.txt line 1: the hero frame height must be above 0, found -61"},
+     "Error : GAMEATR.txt line 1: the hero frame height must be 1 to 256, found -61"},
     {"monster_delay_zero", take_atributes,
      {{"GAMEATR.txt", attributes_text("41 61\n0 7 8\n", good_pictures)}},
-     "Error : GAMEATR.txt line 2: the monster frame delay must be above 0, found 0"},
+     "Error : GAMEATR.txt line 2: the monster frame delay must be 1 to 1000, found 0"},
     {"powerup_delay_negative", take_atributes,
      {{"GAMEATR.txt", attributes_text("41 61\n6 -7 8\n", good_pictures)}},
-     "Error : GAMEATR.txt line 2: the power-up frame delay must be above 0, found -7"},
+     "Error : GAMEATR.txt line 2: the power-up frame delay must be 1 to 1000, found -7"},
     {"animation_delay_zero", take_atributes,
      {{"GAMEATR.txt", attributes_text("41 61\n6 7\n0\n", good_pictures)}},
-     "Error : GAMEATR.txt line 3: the animation frame delay must be above 0, found 0"},
+     "Error : GAMEATR.txt line 3: the animation frame delay must be 1 to 1000, found 0"},
+    {"hero_width_over_the_most", take_atributes,
+     {{"GAMEATR.txt", attributes_text("257 61\n6 7 8\n", good_pictures)}},
+     "Error : GAMEATR.txt line 1: the hero frame width must be 1 to 256, found 257"},
+    {"animation_delay_over_the_most", take_atributes,
+     {{"GAMEATR.txt", attributes_text("41 61\n6 7 1001\n", good_pictures)}},
+     "Error : GAMEATR.txt line 2: the animation frame delay must be 1 to 1000, found 1001"},
+    // Read as C text the width would be 4.
+    {"nul_inside_a_number", take_atributes,
+     {{"GAMEATR.txt", attributes_text("4\0001 61\n6 7 8\n"s, good_pictures)}},
+     "Error : GAMEATR.txt line 1: expected the hero frame width, found a NUL byte"},
     {"attribute_path_too_long", take_atributes,
      {{"GAMEATR.txt", attributes_text(good_numbers, too_long_path + "\n")}},
      "Error : GAMEATR.txt line 3: the picture of speaker 1 is longer than 255 characters"},
@@ -303,6 +395,9 @@ const bad_file bad_files[] = {
      "Error : data/flags/flags.txt line 1: the number of flags must be 1 to 98, found 99"},
     {"flag_path_too_long", take_flags, {{"data/flags/flags.txt", "1\n" + too_long_path + "\n"}},
      "Error : data/flags/flags.txt line 2: the picture of flag 1 is longer than 255 characters"},
+    {"nul_inside_a_path", take_flags,
+     {{"data/flags/flags.txt", "1\nf/wide.bmp\0.txt\n"s}},
+     "Error : data/flags/flags.txt line 2: expected the picture of flag 1, found a NUL byte"},
     {"missing_flag_named", take_flags,
      {{"data/flags/flags.txt", "3\nf/wide.bmp\nf/none.bmp\nf/gone.bmp\n"}},
      "Error : Could not load f/none.bmp"},

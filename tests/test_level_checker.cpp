@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "bmp_bytes.h"
 #include "harness.h"
 #include "world/level_check.h"
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 namespace {
 
@@ -37,7 +39,7 @@ const lines clean_level = {
     "pics/plat.bmp",                            // 18
     "400 200 64 16 400 260 0 1 pics/plat.bmp",  // 19
     "2",                                        // 20 power-ups
-    "200 384 32 16 1 pics/pow.bmp",             // 21
+    "200 400 32 16 1 pics/pow.bmp",             // 21
     "240 384 32 16 10 pics/pow.bmp",            // 22
     "2",                                        // 23 monsters
     "320 392 32 24",                            // 24
@@ -101,7 +103,9 @@ struct clean_case {
 
 const std::vector<clean_case> clean_cases = {
     {"finish partly inside the wall", 6, 6, {"600 400"}},
-    {"power-up resting on the ground", 21, 21, {"200 400 32 16 1 pics/pow.bmp"}},
+    // Its flag's foot, 4 pixels below it, just reaches the ground.
+    {"cell 3 pixels above the ground", 21, 21, {"200 397 32 16 1 pics/pow.bmp"}},
+    {"health floating, with no flag to plant", 21, 21, {"200 300 32 16 6 pics/pow.bmp"}},
     {"hero start touching the wall", 2, 2, {"568 352"}},
     {"platform travel a multiple of its speed", 17, 17, {"300 300 5 0"}},
     {"29 characters and 6 lines a page", 28, 31,
@@ -135,6 +139,26 @@ const std::vector<fault_case> fault_cases = {
      {"26: expected the speed of monster 1, found the end of the file"}},
     {"too_many_platforms", 15, 15, {"10"},
      {"15: the number of moving platforms must be 0 to 9, found 10"}},
+    {"level_larger_than_the_map", 1, 1, {"3100 480"},
+     {"1: the level width must be 1 to 3076, found 3100"}},
+    {"block_past_the_map", 9, 9, {"3060 288 32 128"},
+     {"9: the x of block 2 must be 0 to 3044, found 3060"}},
+    {"block_far_beyond_the_edge", 8, 8, {"2147483000 416 2000 64 pics/tile.bmp"},
+     {"8: the x of block 1 must be 0 to 1076, found 2147483000"}},
+    {"animation_above_the_top", 14, 14, {"300 -1 32 32 pics/anim.bmp"},
+     {"14: the y of animation 1 must be 0 to 2016, found -1"}},
+    {"power_up_without_size", 21, 21, {"200 384 0 16 1 pics/pow.bmp"},
+     {"21: the width of power-up 1 must be 1 to 3076, found 0"}},
+    {"start_left_of_the_map", 2, 2, {"-8 352"}, {"2: the hero's start x must be 0 to 3075, found -8"}},
+    {"start_on_the_level_bottom", 2, 2, {"40 480"},
+     {"2: the hero's start y must be 0 to 479, found 480"}},
+    {"negative_electricity", 3, 3, {"-1"}, {"3: the electricity granted must be 0 to 999, found -1"}},
+    {"platform_speed_negative", 17, 17, {"200 300 -2 1"},
+     {"17: the speed of moving platform 1 must be 0 to 32, found -2"}},
+    {"monster_speed_over_the_most", 25, 25, {"4 1 33 1"},
+     {"25: the speed of monster 1 must be 0 to 32, found 33"}},
+    {"nul_inside_a_number", 3, 3, {"1\0garbage"s},
+     {"3: expected the electricity granted, found a NUL byte"}},
 
     {"missing_block_picture", 10, 10, {"pics/gone.bmp"},
      {"9: Could not load pics/gone.bmp (the picture of block 2)"}},
@@ -149,29 +173,18 @@ const std::vector<fault_case> fault_cases = {
     {"background_smaller_than_the_screen", 4, 4, {"pics/tile.bmp"},
      {"4: the background pics/tile.bmp is 32x32, smaller than the 640x480 screen"}},
 
-    {"level_larger_than_the_map", 1, 1, {"3100 480"},
-     {"1: the level is 3100x480, larger than the 3076x2048 map"}},
-    {"block_past_the_map_in_a_large_level", 1, 10,
-     {"3100 480", "40 352", "10", "pics/back.bmp", "sounds/theme.wav", "560 400", "2",
-      "0 416 640 64 pics/tile.bmp", "3060 288 32 128", "pics/tile.bmp"},
-     {"1: the level is 3100x480, larger than the 3076x2048 map",
-      "9: block 2 at 3060,288 (32x128) lies outside the 3076x2048 map"}},
     {"level_smaller_than_the_screen", 1, 1, {"600 480"},
      {"1: the level is 600x480, smaller than the 640x480 screen",
       "8: block 1 at 0,416 (640x64) lies outside the level's 600x480",
       "9: block 2 at 608,288 (32x128) lies outside the level's 600x480"}},
-    {"block_far_beyond_the_edge", 8, 8, {"2147483000 416 2000 64 pics/tile.bmp"},
-     {"8: block 1 at 2147483000,416 (2000x64) lies outside the level's 640x480"}},
     {"illusion_past_the_right_edge", 12, 12, {"620 288 32 128 pics/tile.bmp"},
      {"12: illusion 1 at 620,288 (32x128) lies outside the level's 640x480"}},
-    {"animation_above_the_top", 14, 14, {"300 -1 32 32 pics/anim.bmp"},
-     {"14: animation 1 at 300,-1 (32x32) lies outside the level's 640x480"}},
     {"monster_below_the_bottom", 24, 24, {"320 460 32 24"},
      {"24: monster 1 at 320,460 (32x24) lies outside the level's 640x480"}},
-    {"power_up_without_size", 21, 21, {"200 384 0 16 1 pics/pow.bmp"},
-     {"21: power-up 1 is 0x16: its width and height must be above 0"}},
-    {"start_outside", 2, 2, {"-8 352"},
-     {"2: the hero's start box at -8,352 (40x64) lies outside the level's 640x480"}},
+    {"start_outside", 2, 2, {"610 100"},
+     {"2: the hero's start box at 610,100 (40x64) lies outside the level's 640x480"}},
+    {"block_below_the_level_bottom", 8, 8, {"0 416 640 65 pics/tile.bmp"},
+     {"8: block 1 at 0,416 (640x65) lies outside the level's 640x480"}},
     {"finish_outside", 6, 6, {"620 400"},
      {"6: the finish strip at 620,400 (32x1) lies outside the level's 640x480"}},
 
@@ -210,10 +223,10 @@ const std::vector<fault_case> fault_cases = {
      {"16: moving platform 1 is 96x16 but its picture pics/plat.bmp is 64x16: part of it "
       "would be invisible"}},
 
-    {"power_up_higher_than_its_sheet", 21, 21, {"200 380 32 20 1 pics/pow.bmp"},
+    {"power_up_higher_than_its_sheet", 21, 21, {"200 396 32 20 1 pics/pow.bmp"},
      {"21: power-up 1 is 20 high, so its picture pics/pow.bmp must be 20 high (one row of "
       "frames), not 16"}},
-    {"power_up_wider_than_its_sheet", 21, 21, {"100 384 80 16 1 pics/pow.bmp"},
+    {"power_up_wider_than_its_sheet", 21, 21, {"100 400 80 16 1 pics/pow.bmp"},
      {"21: power-up 1 is 80 wide but its picture pics/pow.bmp is only 64 wide, less than one "
       "frame"}},
     {"monster_sheet_of_one_row", 24, 24, {"320 368 32 48"},
@@ -223,9 +236,18 @@ const std::vector<fault_case> fault_cases = {
      {"14: animation 1 is 48 high, so its picture pics/anim.bmp must be 48 high (one row of "
       "frames), not 32"}},
 
-    {"power_up_of_unknown_kind", 21, 21, {"200 384 32 16 9 pics/pow.bmp"},
+    {"power_up_of_unknown_kind", 21, 21, {"200 400 32 16 9 pics/pow.bmp"},
      {"21: power-up 1 has kind 9, which the game does not know (1-5 electricity cells, 6 "
       "health, 7 points, 8 mystery, 10 dialogue)"}},
+    {"cell_hanging_above_the_ground", 21, 21, {"200 396 32 16 1 pics/pow.bmp"},
+     {"21: power-up 1 at 200,396 plants a flag, but no block stands under its bottom edge at y "
+      "412 to plant it on"}},
+    // Kind 0 gives no charge, but still plants a flag.
+    {"kind_0_over_a_gap", 21, 21, {"200 300 32 16 0 pics/pow.bmp"},
+     {"21: power-up 1 has kind 0, which the game does not know (1-5 electricity cells, 6 "
+      "health, 7 points, 8 mystery, 10 dialogue)",
+      "21: power-up 1 at 200,300 plants a flag, but no block stands under its bottom edge at y "
+      "316 to plant it on"}},
     {"talk_power_up_without_dialogue", 28, 31, {"0"},
      {"22: power-up 2 is kind 10, the dialogue, but the level has no dialogue lines"}},
     {"dialogue_without_talk_power_up", 22, 22, {"240 384 32 16 7 pics/pow.bmp"},
@@ -241,10 +263,6 @@ const std::vector<fault_case> fault_cases = {
     {"monsters_outlast_the_electricity", 25, 25, {"30 1 1 1"},
      {"3: the monsters that must die take 15 laser shots, but the level grants 12 electricity "
       "(10 at the start, 2 from cells)"}},
-    {"negative_electricity", 3, 3, {"-1"},
-     {"3: the electricity granted is -1; it must be 0 or more",
-      "3: the monsters that must die take 2 laser shots, but the level grants 1 electricity "
-      "(-1 at the start, 2 from cells)"}},
 };
 
 class LevelCheckerFault : public LevelChecker, public testing::WithParamInterface<fault_case> {};
@@ -276,7 +294,9 @@ TEST_F(LevelChecker, HeroSizeComesFromTheAttributes) {
   const attribute_case cases[] = {{"no file", nullptr, 40, 64},
                                   {"own size", "40 70\n6 6 8\n", 40, 70},
                                   {"unreadable size", "forty 64\n", 40, 64},
-                                  {"size of zero", "0 64\n", 40, 64}};
+                                  {"size of zero", "0 64\n", 40, 64},
+                                  {"largest size", "256 256\n", 256, 256},
+                                  {"size over the most", "40 257\n", 40, 64}};
   for (const attribute_case& c : cases) {
     SCOPED_TRACE(c.label);
     std::error_code ignored;
@@ -291,6 +311,28 @@ TEST_F(LevelChecker, HeroSizeComesFromTheAttributes) {
   EXPECT_EQ(check(clean_level, 40, 70),
             lines{"level.txt:2: the hero's start box at 40,352 (40x70) overlaps block 1 on "
                   "line 8"});
+}
+
+// The checker loads pictures through the game's own loader: a top-down
+// picture plays in the game, so it passes; a lying one would end the game
+// with "Could not load", so it is reported, and its loader never runs.
+TEST_F(LevelChecker, ReadsPicturesAsTheGameDoes) {
+  std::string rows;
+  for (int y = 0; y < 32; y++) rows += std::string(32 * 3, '\x40');
+  write_file("pics/top-down.bmp", bmp_file({40, 32, -32, 24, 0, "", rows}));
+  write_file("pics/lying.bmp", bmp_file({40, 16384, 16384, 24, 0, "", ""}));
+  lines level = replaced(clean_level, 10, 10, {"pics/top-down.bmp"});
+  level = replaced(level, 12, 12, {"0 288 32 128 pics/lying.bmp"});
+  write_file("level.txt", text_of(level));
+  // First in a child, where a crashing loader fails the test and nothing more.
+  EXPECT_EXIT(
+      {
+        reported("level.txt");
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+  EXPECT_EQ(reported("level.txt"),
+            lines{"level.txt:12: Could not load pics/lying.bmp (the picture of illusion 1)"});
 }
 
 // The guide's example, taken from the guide itself, against the shipped

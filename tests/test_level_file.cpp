@@ -11,6 +11,7 @@
 #include "world/records.h"
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 namespace {
 
@@ -316,6 +317,51 @@ TEST_F(LevelFile, ElectricityCarriesOverAndEmptyLevelEmptiesTheTables) {
   EXPECT_EQ(stage.music, nullptr);
 }
 
+// The largest and smallest numbers the game can use, each at its limit: the
+// map's edges, the bounded amounts, and kinds, which are only labels.
+TEST_F(LevelFile, NumbersAtTheirLimitsLoad) {
+  const lines level = {
+      "3076 2048", "3075 2047", "999", "pics/back.bmp", "sounds/none.wav", "3044 2047",
+      "2",
+      "0 0 3076 2048 pics/tile.bmp",
+      "3044 2016 32 32 pics/tile.bmp",
+      "0", "0",
+      "1",
+      "3012 0 64 16 3012 2032 32 -7 pics/plat.bmp",
+      "2",
+      "0 0 1 1 -2147483648 pics/pow.bmp",
+      "3075 2047 1 1 2147483647 pics/pow.bmp",
+      "1",
+      "0 2024 56 24 9999 999 32 -2147483648 pics/mon.bmp",
+      "0"};
+  std::string error;
+  ASSERT_TRUE(load(text_of(level), &error)) << error;
+  EXPECT_EQ(mapx, 3076);
+  EXPECT_EQ(mapy, 2048);
+  EXPECT_EQ(playerf.start_x, 3075);
+  EXPECT_EQ(playerf.start_y, 2047);
+  EXPECT_EQ(finish.x, 3044);
+  EXPECT_EQ(finish.y, 2047);
+  expect_object(world[2], 3044, 2016, 32, 32, 0, 32);
+  EXPECT_EQ(movep[1].x_end, 3012);
+  EXPECT_EQ(movep[1].y_end, 2032);
+  EXPECT_EQ(movep[1].speed, 32);
+  EXPECT_EQ(movep[1].dir, -7);
+  EXPECT_EQ(powerup[1].kind, -2147483648);
+  EXPECT_EQ(powerup[2].kind, 2147483647);
+  EXPECT_EQ(monster[1].hp, 9999);
+  EXPECT_EQ(monster[1].damage, 999);
+  EXPECT_EQ(monster[1].speed, 32);
+  EXPECT_EQ(monsters, 1);
+}
+
+TEST_F(LevelFile, ByteOrderMarkIsSkipped) {
+  std::string error;
+  ASSERT_TRUE(load("\xEF\xBB\xBF" + text_of(good_level), &error)) << error;
+  EXPECT_EQ(mapx, 800);
+  EXPECT_EQ(diaacc, 3);
+}
+
 TEST_F(LevelFile, FullTablesLoad) {
   lines level = {"800 600", "40 500", "0", "pics/back.bmp", "m/" + std::string(253, 'u'),
                  "700 560"};
@@ -357,6 +403,9 @@ const std::vector<dialogue_case> dialogue_cases = {
     // If the tail were read as the next number, speakers 7 would appear.
     {"longer text cut", long_text + "zz 7 7 7 7" + std::string(11, 'c'), long_text},
     {"percent sign is plain text", " 100% sure", " 100% sure "},
+    // The number ends where its digits do, as the format reads it.
+    {"text touching the number", "hello", "hello "},
+    {"point touching the number", ".5 more", ".5 more "},
 };
 
 TEST_F(LevelFile, DialogueTextsWithLfAndCrLfLineEnds) {
@@ -382,6 +431,26 @@ TEST_F(LevelFile, DialogueTextsWithLfAndCrLfLineEnds) {
     EXPECT_EQ(dialog[diaacc].speaker, 2);
     EXPECT_STREQ(dialog[diaacc].text, " last ");
     drop_level();
+  }
+}
+
+TEST_F(LevelFile, SpeakerNumbersEndWhereTheirDigitsDo) {
+  const struct {
+    const char* line;
+    int speaker;
+    const char* text;
+  } cases[] = {{"+2 hi", 2, " hi "}, {"-1x", -1, "x "}, {"007bond", 7, "bond "},
+               {"2147483647-", 2147483647, "- "}};
+  lines level = empty_level;
+  level.push_back(std::to_string(std::size(cases)));
+  for (const auto& c : cases) level.push_back(c.line);
+  std::string error;
+  ASSERT_TRUE(load(text_of(level), &error)) << error;
+  ASSERT_EQ(diaacc, static_cast<int>(std::size(cases)));
+  for (size_t i = 0; i < std::size(cases); i++) {
+    SCOPED_TRACE(cases[i].line);
+    EXPECT_EQ(dialog[i + 1].speaker, cases[i].speaker);
+    EXPECT_STREQ(dialog[i + 1].text, cases[i].text);
   }
 }
 
@@ -445,6 +514,71 @@ const std::vector<bad_level> bad_levels = {
     {"music_path_too_long", 5, 5, {path_256}, 5, "the music is longer than 255 characters"},
     {"block_path_too_long", 10, 10, {path_256}, 10,
      "the picture of block 2 is longer than 255 characters"},
+
+    // Read as C text each would be cut at the NUL: 5 electricity, "hel".
+    {"nul_inside_a_number", 3, 3, {"5\0garbage"s}, 3,
+     "expected the electricity granted, found a NUL byte"},
+    {"nul_inside_a_path", 10, 10, {"pics/tile.bmp\0.txt"s}, 10,
+     "expected the picture of block 2, found a NUL byte"},
+    {"nul_inside_a_dialogue_text", 31, 31, {"2 hel\0lo"s}, 31,
+     "the text of dialogue line 1 holds a NUL byte"},
+    {"nul_touching_a_speaker", 31, 31, {"2\0hello"s}, 31,
+     "the text of dialogue line 1 holds a NUL byte"},
+    {"speaker_after_garbage", 32, 32, {"x2 hello"}, 32,
+     "expected the speaker of dialogue line 2, found \"x2\""},
+    {"speaker_past_the_int_limit", 32, 32, {"99999999999 hello"}, 32,
+     "expected the speaker of dialogue line 2, found \"99999999999\""},
+
+    // Numbers the game cannot use: each would hang, crash or overflow it.
+    {"width_zero", 1, 1, {"0 600"}, 1, "the level width must be 1 to 3076, found 0"},
+    {"width_overflowing_the_masked_copy", 1, 1, {"-2147482000 600"}, 1,
+     "the level width must be 1 to 3076, found -2147482000"},
+    {"absurd_size", 1, 1, {"3000000 1000000"}, 1,
+     "the level width must be 1 to 3076, found 3000000"},
+    {"height_past_the_map", 1, 1, {"800 2049"}, 1,
+     "the level height must be 1 to 2048, found 2049"},
+    {"start_x_at_the_int_limit", 2, 2, {"2147483647 500"}, 2,
+     "the hero's start x must be 0 to 3075, found 2147483647"},
+    {"start_x_negative", 2, 2, {"-1 500"}, 2, "the hero's start x must be 0 to 3075, found -1"},
+    {"start_on_the_level_bottom", 2, 2, {"40 600"}, 2,
+     "the hero's start y must be 0 to 599, found 600"},
+    {"start_far_below_the_level", 2, 2, {"40 1900"}, 2,
+     "the hero's start y must be 0 to 599, found 1900"},
+    {"electricity_at_the_int_limit", 3, 3, {"2147483647"}, 3,
+     "the electricity granted must be 0 to 999, found 2147483647"},
+    {"electricity_negative", 3, 3, {"-1"}, 3, "the electricity granted must be 0 to 999, found -1"},
+    {"finish_past_the_map_edge", 6, 6, {"3045 560"}, 6, "the finish x must be 0 to 3044, found 3045"},
+    {"finish_below_the_map", 6, 6, {"700 2048"}, 6, "the finish y must be 0 to 2047, found 2048"},
+    {"block_of_200000000", 8, 8, {"0 560 200000000 200000000 pics/tile.bmp"}, 8,
+     "the width of block 1 must be 1 to 3076, found 200000000"},
+    {"block_without_height", 8, 8, {"0 560 100 0 pics/tile.bmp"}, 8,
+     "the height of block 1 must be 1 to 2048, found 0"},
+    {"block_reaching_past_the_map", 9, 9, {"3045 520 32 32"}, 9,
+     "the x of block 2 must be 0 to 3044, found 3045"},
+    {"illusion_above_the_map", 12, 12, {"64 -1 32 32 pics/ill.bmp"}, 12,
+     "the y of illusion 1 must be 0 to 2016, found -1"},
+    {"animation_left_of_the_map", 14, 14, {"-200 100 48 16 pics/anim.bmp"}, 14,
+     "the x of animation 1 must be 0 to 3028, found -200"},
+    {"platform_end_past_the_map", 17, 17, {"3013 450 2 1"}, 17,
+     "the end x of moving platform 1 must be 0 to 3012, found 3013"},
+    {"platform_end_above_the_map", 17, 17, {"500 -5 2 1"}, 17,
+     "the end y of moving platform 1 must be 0 to 2032, found -5"},
+    {"platform_speed_negative", 17, 17, {"500 450 -2 1"}, 17,
+     "the speed of moving platform 1 must be 0 to 32, found -2"},
+    {"platform_speed_over_the_most", 19, 19, {"600 200 64 16 620 300 33 0 pics/plat.bmp"}, 19,
+     "the speed of moving platform 2 must be 0 to 32, found 33"},
+    {"power_up_past_the_bottom", 21, 21, {"150 2040 40 20 1 pics/pow.bmp"}, 21,
+     "the y of power-up 1 must be 0 to 2028, found 2040"},
+    {"monster_hit_points_negative", 25, 25, {"-1 10 2 3"}, 25,
+     "the hit points of monster 1 must be 0 to 9999, found -1"},
+    {"monster_hit_points_over_the_most", 25, 25, {"10000 10 2 3"}, 25,
+     "the hit points of monster 1 must be 0 to 9999, found 10000"},
+    {"monster_damage_negative", 25, 25, {"30 -10 2 3"}, 25,
+     "the damage of monster 1 must be 0 to 999, found -10"},
+    {"monster_damage_at_the_int_limit", 25, 25, {"30 2147483647 2 3"}, 25,
+     "the damage of monster 1 must be 0 to 999, found 2147483647"},
+    {"monster_speed_negative", 27, 27, {"450 501 56 24 9 11 -1 4 pics/mon.bmp"}, 27,
+     "the speed of monster 2 must be 0 to 32, found -1"},
 };
 
 void PrintTo(const bad_level& c, std::ostream* out) { *out << c.label; }

@@ -2,6 +2,8 @@
 // single-drawn blocks, illusions over them, and the release of their pictures.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
 #include <string>
 #include <utility>
@@ -80,6 +82,25 @@ TEST_F(LevelMap, GroundCoversTheLevelAndAHundredPixelsMore) {
   expect_pixel(207, 159, ground());
   expect_pixel(208, 0, stale());
   expect_pixel(0, 160, stale());
+}
+
+// However large a level claims to be, the ground stops at the map's edge:
+// an absurd size would tile for hours, and one near the int limit would
+// overflow and tile nothing. Each runs in a child that a hang cannot outlast.
+TEST_F(LevelMap, GroundStopsAtTheMapEdge) {
+  const int sizes[][2] = {{3000000, 1000000}, {2147483647, 2147483647}, {300, 200}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(std::to_string(size[0]) + "x" + std::to_string(size[1]));
+    mapx = size[0], mapy = size[1];
+    EXPECT_EXIT(
+        {
+          alarm(20);
+          create_map(map);
+          bool covered = getpixel(map, 0, 0) == ground() && getpixel(map, 399, 299) == ground();
+          std::exit(covered ? 0 : 2);
+        },
+        testing::ExitedWithCode(0), "");
+  }
 }
 
 struct block_case {

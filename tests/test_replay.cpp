@@ -1,28 +1,40 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "shell/replay.h"
 
+using namespace std::string_literals;
+
 namespace {
 
+int parse(const std::string& text, std::vector<script_step>& steps, char* error, int room) {
+  return parse_replay(text.data(), static_cast<int>(text.size()), steps.data(),
+                      static_cast<int>(steps.size()), error, room);
+}
+
 TEST(Replay, KeysHoldFromTheirFrameUntilTheNextLine) {
-  std::vector<script_step> steps(100);
-  char error[200] = "";
-  const char* text = "# a walk and a jump\n0 Right\n\n3 Right A\n5 -\n6 end\n";
-  ASSERT_EQ(parse_replay(text, steps.data(), 100, error, sizeof error), 6);
   const int expected[6][2] = {{KEY_RIGHT, 0}, {KEY_RIGHT, 0}, {KEY_RIGHT, 0},
                               {KEY_RIGHT, KEY_A}, {KEY_RIGHT, KEY_A}, {0, 0}};
-  for (int frame = 0; frame < 6; frame++) {
-    EXPECT_EQ(steps[frame].ticks, 1);
-    EXPECT_EQ(steps[frame].keys[0], expected[frame][0]) << frame;
-    EXPECT_EQ(steps[frame].keys[1], expected[frame][1]) << frame;
+  const std::string text = "# a walk and a jump\n0 Right\n\n3 Right A\n5 -\n6 end\n";
+  // Some editors begin a file with a byte order mark; it is not part of line 1.
+  for (const std::string& start : {std::string(), std::string("\xEF\xBB\xBF")}) {
+    SCOPED_TRACE(start.empty() ? "plain" : "byte order mark");
+    std::vector<script_step> steps(100);
+    char error[200] = "";
+    ASSERT_EQ(parse(start + text, steps, error, sizeof error), 6) << error;
+    for (int frame = 0; frame < 6; frame++) {
+      EXPECT_EQ(steps[frame].ticks, 1);
+      EXPECT_EQ(steps[frame].keys[0], expected[frame][0]) << frame;
+      EXPECT_EQ(steps[frame].keys[1], expected[frame][1]) << frame;
+    }
   }
 }
 
 TEST(Replay, RefusesWhatIsNotAReplay) {
   struct bad_case {
-    const char* text;
+    std::string text;
     const char* error;
   };
   const bad_case cases[] = {
@@ -31,11 +43,16 @@ TEST(Replay, RefusesWhatIsNotAReplay) {
       {"0 Jump\n1 end\n", "line 1: bad key Jump"},
       {"x Right\n1 end\n", "line 1: bad frame x"},
       {"0 -\n200 end\n", "line 2: bad frame 200"},
+      // Read as C text the NUL would leave "1" and "A", both good.
+      {"0 -\n1\0garbage A\n9 end\n"s, "line 2: a NUL byte"},
+      {"0 A\0Up\n9 end\n"s, "line 1: a NUL byte"},
+      // A mark anywhere but at the very start is no mark.
+      {"0 -\n\xEF\xBB\xBF" "5 end\n", "line 2: bad frame \xEF\xBB\xBF" "5"},
   };
   std::vector<script_step> steps(100);
   for (const bad_case& c : cases) {
     char error[200] = "";
-    EXPECT_EQ(parse_replay(c.text, steps.data(), 100, error, sizeof error), -1) << c.text;
+    EXPECT_EQ(parse(c.text, steps, error, sizeof error), -1) << c.text;
     EXPECT_STREQ(error, c.error);
   }
 }

@@ -2,6 +2,7 @@
 
 #include "data/data_file.h"
 #include "procedures/resource_check.h"
+#include "world/rules.h"
 
 game_attributes gameop;
 int weight;
@@ -20,12 +21,11 @@ SAMPLE* take_sample(data_file& f, const char* what) {
 }
 
 // The frame size and the delays divide the hero's and the animations'
-// arithmetic, so nothing at or below 0 may reach the game.
-static int take_positive(data_file& f, const char* what) {
+// arithmetic, so nothing at or below 0 may reach the game, and nothing so
+// large that the sums made with them could overflow.
+static int take_bounded(data_file& f, int most, const char* what) {
   int value = 0;
-  require(read_int(f, value, what), f);
-  if (value <= 0)
-    fatal_error("%s line %d: %s must be above 0, found %d", f.name, f.line, what, value);
+  require(read_bounded(f, value, 1, most, what), f);
   return value;
 }
 
@@ -33,11 +33,11 @@ void take_atributes() {
   data_file f("GAMEATR.txt");
   require_open(f);
 
-  int frame_width = take_positive(f, "the hero frame width");
-  int frame_height = take_positive(f, "the hero frame height");
-  int monster_delay = take_positive(f, "the monster frame delay");
-  int powerup_delay = take_positive(f, "the power-up frame delay");
-  int animation_delay = take_positive(f, "the animation frame delay");
+  int frame_width = take_bounded(f, hero_frame_most, "the hero frame width");
+  int frame_height = take_bounded(f, hero_frame_most, "the hero frame height");
+  int monster_delay = take_bounded(f, frame_delay_most, "the monster frame delay");
+  int powerup_delay = take_bounded(f, frame_delay_most, "the power-up frame delay");
+  int animation_delay = take_bounded(f, frame_delay_most, "the animation frame delay");
   weight = frame_width;
   height = frame_height;
   gameop.monster_frame_delay = monster_delay;

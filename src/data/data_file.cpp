@@ -8,7 +8,13 @@
 
 #include "procedures/resource_check.h"
 
-data_file::data_file(const char* path) : file(std::fopen(path, "r")), name(path) {}
+data_file::data_file(const char* path) : file(std::fopen(path, "r")), name(path) {
+  if (!file) return;
+  unsigned char mark[3];
+  if (std::fread(mark, 1, sizeof mark, file) != sizeof mark || mark[0] != 0xEF ||
+      mark[1] != 0xBB || mark[2] != 0xBF)
+    std::rewind(file);
+}
 
 data_file::~data_file() {
   if (file) std::fclose(file);
@@ -21,18 +27,27 @@ static bool fail(data_file& f, const char* format, const char* a, const char* b)
   return false;
 }
 
-// Reads the next token into `out` (cut at `room` - 1 characters); returns its
-// full length, or -1 at the end of the file.
-static int next_token(data_file& f, char* out, int room) {
-  if (!f.file) return -1;
+static bool fail_at_end(data_file& f, const char* what) {
+  return fail(f, "expected %s, found the end of the file%s", what, "");
+}
+
+// The first character after any blanks and line ends, or EOF.
+static int skip_blanks(data_file& f) {
   int c = std::fgetc(f.file);
   while (c != EOF && std::isspace(c)) {
     if (c == '\n') f.line++;
     c = std::fgetc(f.file);
   }
-  if (c == EOF) return -1;
+  return c;
+}
+
+// Reads the rest of a token that began with `c` into `out` (cut at `room` - 1
+// characters); returns its full length. A NUL byte would end the text early,
+// so it is only noted in `nul`.
+static int token_from(data_file& f, int c, char* out, int room, bool& nul) {
   int length = 0;
   while (c != EOF && !std::isspace(c)) {
+    if (c == '\0') nul = true;
     if (length < room - 1) out[length] = static_cast<char>(c);
     length++;
     c = std::fgetc(f.file);
@@ -42,35 +57,85 @@ static int next_token(data_file& f, char* out, int room) {
   return length;
 }
 
-bool read_int(data_file& f, int& out, const char* what) {
-  char token[32];
-  int length = next_token(f, token, sizeof token);
-  if (length < 0) return fail(f, "expected %s, found the end of the file%s", what, "");
+// The next token's length, or -1 at the end of the file.
+static int next_token(data_file& f, char* out, int room, bool& nul) {
+  if (!f.file) return -1;
+  int c = skip_blanks(f);
+  if (c == EOF) return -1;
+  return token_from(f, c, out, room, nul);
+}
+
+// `text` whole as an int, or false.
+static bool whole_int(const char* text, int& out) {
   char* end = nullptr;
   errno = 0;
-  long value = std::strtol(token, &end, 10);
-  if (length >= static_cast<int>(sizeof token) || end == token || *end != '\0' ||
-      errno == ERANGE || value < INT_MIN || value > INT_MAX)
-    return fail(f, "expected %s, found \"%s\"", what, token);
+  long value = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || errno == ERANGE || value < INT_MIN || value > INT_MAX)
+    return false;
   out = static_cast<int>(value);
   return true;
 }
 
-bool read_count(data_file& f, int& out, int most, const char* what) {
+bool read_int(data_file& f, int& out, const char* what) {
+  char token[32];
+  bool nul = false;
+  int length = next_token(f, token, sizeof token, nul);
+  if (length < 0) return fail_at_end(f, what);
+  if (nul) return fail(f, "expected %s, found a NUL byte%s", what, "");
+  if (length >= static_cast<int>(sizeof token) || !whole_int(token, out))
+    return fail(f, "expected %s, found \"%s\"", what, token);
+  return true;
+}
+
+bool check_range(data_file& f, int value, int low, int high, const char* what) {
+  if (value >= low && value <= high) return true;
+  char range[80];
+  std::snprintf(range, sizeof range, "must be %d to %d, found %d", low, high, value);
+  return fail(f, "%s %s", what, range);
+}
+
+bool read_bounded(data_file& f, int& out, int low, int high, const char* what) {
   int value = 0;
-  if (!read_int(f, value, what)) return false;
-  if (value < 0 || value > most) {
-    char range[64];
-    std::snprintf(range, sizeof range, "must be 0 to %d, found %d", most, value);
-    return fail(f, "%s %s", what, range);
-  }
+  if (!read_int(f, value, what) || !check_range(f, value, low, high, what)) return false;
   out = value;
   return true;
 }
 
+bool read_count(data_file& f, int& out, int most, const char* what) {
+  return read_bounded(f, out, 0, most, what);
+}
+
+bool read_leading_int(data_file& f, int& out, const char* what) {
+  if (!f.file) return fail_at_end(f, what);
+  int c = skip_blanks(f);
+  if (c == EOF) return fail_at_end(f, what);
+  char number[32];
+  int length = 0;
+  if (c == '+' || c == '-') {
+    number[length++] = static_cast<char>(c);
+    c = std::fgetc(f.file);
+  }
+  int digits = 0;
+  for (; c != EOF && std::isdigit(c) && length < 12; digits++, c = std::fgetc(f.file))
+    number[length++] = static_cast<char>(c);
+  number[length] = '\0';
+  bool nul = false;
+  if (digits == 0 || (std::isdigit(c) && c != EOF)) {
+    // The whole token, for the message.
+    token_from(f, c, number + length, static_cast<int>(sizeof number) - length, nul);
+    if (nul) return fail(f, "expected %s, found a NUL byte%s", what, "");
+    return fail(f, "expected %s, found \"%s\"", what, number);
+  }
+  if (c != EOF) std::ungetc(c, f.file);
+  if (!whole_int(number, out)) return fail(f, "expected %s, found \"%s\"", what, number);
+  return true;
+}
+
 bool read_path(data_file& f, char* out, int longest, const char* what) {
-  int length = next_token(f, out, longest + 1);
-  if (length < 0) return fail(f, "expected %s, found the end of the file%s", what, "");
+  bool nul = false;
+  int length = next_token(f, out, longest + 1, nul);
+  if (length < 0) return fail_at_end(f, what);
+  if (nul) return fail(f, "expected %s, found a NUL byte%s", what, "");
   if (length > longest) {
     char limit[64];
     std::snprintf(limit, sizeof limit, "is longer than %d characters", longest);
@@ -79,14 +144,17 @@ bool read_path(data_file& f, char* out, int longest, const char* what) {
   return true;
 }
 
-bool read_line_rest(data_file& f, char* out, int longest) {
-  if (!f.file) return fail(f, "expected a text line%s%s", "", "");
+bool read_line_rest(data_file& f, char* out, int longest, const char* what) {
+  if (!f.file) return fail(f, "expected %s, found the end of the file%s", what, "");
   int length = 0;
+  bool nul = false;
   int c = std::fgetc(f.file);
   while (c != EOF && c != '\n') {
+    nul |= c == '\0';
     if (length < longest) out[length++] = static_cast<char>(c);
     c = std::fgetc(f.file);
   }
+  if (nul) return fail(f, "%s holds a NUL byte%s", what, "");
   if (c == '\n') f.line++;
   if (length > 0 && out[length - 1] == '\r') length--;
   out[length] = '\0';

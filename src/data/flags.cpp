@@ -4,7 +4,6 @@
 
 #include "data/attributes.h"
 #include "data/data_file.h"
-#include "procedures/resource_check.h"
 
 int flagacc;
 BITMAP* flags[flag_slots];
@@ -16,11 +15,7 @@ void take_flags() {
   // Planting a flag picks one by rand() modulo the count, so an empty list
   // is refused here rather than divided by later.
   int count = 0;
-  const char* count_what = "the number of flags";
-  require(read_int(f, count, count_what), f);
-  if (count < 1 || count > flag_slots - 1)
-    fatal_error("%s line %d: %s must be 1 to %d, found %d", f.name, f.line, count_what,
-                flag_slots - 1, count);
+  require(read_bounded(f, count, 1, flag_slots - 1, "the number of flags"), f);
   flagacc = count;
   for (int i = 1; i <= count; i++) {
     char what[48];

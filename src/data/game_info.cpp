@@ -5,7 +5,6 @@
 
 #include "data/attributes.h"
 #include "data/data_file.h"
-#include "procedures/resource_check.h"
 
 int missions;
 mission_entry mission[mission_slots];
@@ -28,11 +27,7 @@ void take_infos() {
 
   // A campaign without a level would leave the play loop nothing to build.
   int level_count = 0;
-  const char* count_what = "the number of levels";
-  require(read_int(f, level_count, count_what), f);
-  if (level_count < 1 || level_count > map_slots - 1)
-    fatal_error("%s line %d: %s must be 1 to %d, found %d", f.name, f.line, count_what,
-                map_slots - 1, level_count);
+  require(read_bounded(f, level_count, 1, map_slots - 1, "the number of levels"), f);
   gameop.level_count = level_count;
   for (int i = 1; i <= level_count; i++) {
     char what[64];

@@ -5,10 +5,7 @@
 #include "world/records.h"
 #include "world/rules.h"
 
-static bool spoken(int index) {
-  int s = dialog[index].speaker;
-  return s == 1 || s == 2;
-}
+static bool spoken(int index) { return shown_speaker(dialog[index].speaker); }
 
 // Writes the run of lines that starts at di: one speaker's turn.
 static void compose_page() {

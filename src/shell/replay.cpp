@@ -19,18 +19,27 @@ static int refuse(char* error, int room, int line, const char* what, const char*
   return -1;
 }
 
-int parse_replay(const char* text, script_step* steps, int room, char* error, int error_room) {
+int parse_replay(const char* text, int text_length, script_step* steps, int room, char* error,
+                 int error_room) {
   int count = 0;
   script_step held{1, {}};
   int line_number = 0;
   const char* line = text;
-  while (*line) {
+  const char* text_end = text + text_length;
+  // A byte order mark, as some editors write, is not part of the first line.
+  if (text_length >= 3 && std::memcmp(text, "\xEF\xBB\xBF", 3) == 0) line += 3;
+  while (line < text_end) {
     line_number++;
-    const char* end = std::strchr(line, '\n');
-    int length = end ? static_cast<int>(end - line) : static_cast<int>(std::strlen(line));
+    const char* end = static_cast<const char*>(std::memchr(line, '\n', text_end - line));
+    int length = static_cast<int>((end ? end : text_end) - line);
+    // A NUL byte would cut a word short without a trace.
+    if (std::memchr(line, '\0', length)) {
+      std::snprintf(error, error_room, "line %d: a NUL byte", line_number);
+      return -1;
+    }
     char words[256];
     std::snprintf(words, sizeof words, "%.*s", length < 255 ? length : 255, line);
-    line = end ? end + 1 : line + length;
+    line = end ? end + 1 : text_end;
     char* save = nullptr;
     char* word = strtok_r(words, " \t\r", &save);
     if (!word || word[0] == '#') continue;

@@ -17,6 +17,8 @@ constexpr int replay_frames_most = 100000;
 // The KEY_* code of a key named as in a replay (also F12), or -1.
 int key_named(const char* name);
 
-// Reads a replay into `steps` (one per frame); returns the frame count, or
-// -1 with a message in `error` when the text is not a replay.
-int parse_replay(const char* text, script_step* steps, int room, char* error, int error_room);
+// Reads the `text_length` characters of a replay into `steps` (one per
+// frame); returns the frame count, or -1 with a message in `error` when the
+// text is not a replay.
+int parse_replay(const char* text, int text_length, script_step* steps, int room, char* error,
+                 int error_room);

@@ -4,14 +4,13 @@
 
 #include <algorithm>
 #include <cstdarg>
-#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
 
 #include "data/data_file.h"
-#include "world/level_map.h"
+#include "procedures/picture_file.h"
 #include "world/level_plan.h"
 #include "world/rules.h"
 
@@ -21,20 +20,14 @@ struct box {
   int x, y, w, h;
 };
 
-// Far edges in a wider type: a file may hold any int, and a sum of two must
-// not overflow.
-long long edge(int at, int size) { return static_cast<long long>(at) + size; }
-
-// The same rule as the game's collisions: shared edges do not overlap.
+// The same rule as the game's collisions: shared edges do not overlap. The
+// reader keeps every position and size within the map, so no sum overflows.
 bool overlap(const box& a, const box& b) {
-  return a.y < edge(b.y, b.h) && b.y < edge(a.y, a.h) && a.x < edge(b.x, b.w) &&
-         b.x < edge(a.x, a.w);
+  return a.y < b.y + b.h && b.y < a.y + a.h && a.x < b.x + b.w && b.x < a.x + a.w;
 }
 
 box box_of(const level_object& o) { return box{o.x, o.y, o.w, o.h}; }
 box box_of(const level_mover& m) { return box{m.x, m.y, m.w, m.h}; }
-
-constexpr int screen_w = 640, screen_h = 480;
 
 struct picture_size {
   bool loaded;
@@ -63,7 +56,7 @@ __attribute__((format(printf, 3, 4))) void say(checker& c, int line, const char*
 bool picture(checker& c, int line, const char* path, const char* what, picture_size& out) {
   auto found = c.pictures.find(path);
   if (found == c.pictures.end()) {
-    BITMAP* bitmap = load_bitmap(path, nullptr);
+    BITMAP* bitmap = load_picture(path);
     picture_size size{bitmap != nullptr, bitmap ? bitmap->w : 0, bitmap ? bitmap->h : 0};
     if (bitmap) destroy_bitmap(bitmap);
     found = c.pictures.emplace(path, size).first;
@@ -73,19 +66,12 @@ bool picture(checker& c, int line, const char* path, const char* what, picture_s
   return out.loaded;
 }
 
-// Returns false when the box has no size, which makes every other test moot.
-bool inside(checker& c, int line, const char* what, const box& b) {
-  if (b.w <= 0 || b.h <= 0) {
-    say(c, line, "%s is %dx%d: its width and height must be above 0", what, b.w, b.h);
-    return false;
-  }
-  if (b.x < 0 || b.y < 0 || edge(b.x, b.w) > c.p.mapx || edge(b.y, b.h) > c.p.mapy)
+// The reader has already refused anything outside the map; a level may be
+// smaller than the map.
+void inside(checker& c, int line, const char* what, const box& b) {
+  if (b.x < 0 || b.y < 0 || b.x + b.w > c.p.mapx || b.y + b.h > c.p.mapy)
     say(c, line, "%s at %d,%d (%dx%d) lies outside the level's %dx%d", what, b.x, b.y, b.w, b.h,
         c.p.mapx, c.p.mapy);
-  else if (edge(b.x, b.w) > map_bitmap_w || edge(b.y, b.h) > map_bitmap_h)
-    say(c, line, "%s at %d,%d (%dx%d) lies outside the %dx%d map", what, b.x, b.y, b.w, b.h,
-        map_bitmap_w, map_bitmap_h);
-  return true;
 }
 
 // Frames stand side by side, as wide as the entry; a monster's sheet has a
@@ -93,11 +79,10 @@ bool inside(checker& c, int line, const char* what, const box& b) {
 void sheet(checker& c, int line, const char* what, const char* path, const box& b, int rows) {
   picture_size s{};
   if (!picture(c, line, path, what, s)) return;
-  long long sheet_h = static_cast<long long>(rows) * b.h;
+  int sheet_h = rows * b.h;
   if (s.h != sheet_h)
-    say(c, line, "%s is %d high, so its picture %s must be %lld high (%s), not %d", what, b.h,
-        path, sheet_h, rows == 1 ? "one row of frames" : "a row facing right, a row facing left",
-        s.h);
+    say(c, line, "%s is %d high, so its picture %s must be %d high (%s), not %d", what, b.h, path,
+        sheet_h, rows == 1 ? "one row of frames" : "a row facing right, a row facing left", s.h);
   if (s.w < b.w)
     say(c, line, "%s is %d wide but its picture %s is only %d wide, less than one frame", what,
         b.w, path, s.w);
@@ -112,15 +97,9 @@ int block_over(const level_plan& p, const box& b) {
 
 void check_header(checker& c) {
   const level_plan& p = c.p;
-  if (p.mapx > map_bitmap_w || p.mapy > map_bitmap_h)
-    say(c, p.size_line, "the level is %dx%d, larger than the %dx%d map", p.mapx, p.mapy,
-        map_bitmap_w, map_bitmap_h);
-  else if (p.mapx < screen_w || p.mapy < screen_h)
+  if (p.mapx < screen_w || p.mapy < screen_h)
     say(c, p.size_line, "the level is %dx%d, smaller than the %dx%d screen", p.mapx, p.mapy,
         screen_w, screen_h);
-  if (p.electricity < 0)
-    say(c, p.electricity_line, "the electricity granted is %d; it must be 0 or more",
-        p.electricity);
   picture_size back{};
   if (picture(c, p.background_line, p.background, "the background", back) &&
       (back.w < screen_w || back.h < screen_h))
@@ -175,7 +154,7 @@ void check_objects(checker& c, const planned_object* table, int count, const cha
 }
 
 // A platform starts at the top-left end of its travel and goes right or down
-// from there: across at `speed` pixels a step, or down one pixel a step.
+// from there: across at `speed` pixels a step, up and down at the climb.
 void check_platform(checker& c, int i) {
   const planned_mover& m = c.p.platforms[i];
   const level_mover& e = m.record;
@@ -186,7 +165,7 @@ void check_platform(checker& c, int i) {
     say(c, m.line, "%s is %dx%d but its picture %s is %dx%d: part of it would be invisible", what,
         e.w, e.h, m.path, s.w, s.h);
   box start = box_of(e);
-  if (!inside(c, m.line, what, start)) return;
+  inside(c, m.line, what, start);
   bool across = e.x_end != e.x, upright = e.y_end != e.y;
   if (e.x_end < e.x || e.y_end < e.y) {
     say(c, m.line, "%s ends at %d,%d, left of or above its start %d,%d: it would never move", what,
@@ -204,21 +183,19 @@ void check_platform(checker& c, int i) {
     say(c, m.line, "%s ends where it starts, at %d,%d: it would never move", what, e.x, e.y);
     return;
   }
-  box far = start;
-  if (across) {
-    if (e.speed <= 0) {
-      say(c, m.line, "%s travels across at speed %d: it would never move", what, e.speed);
-      return;
-    }
-    long long travel = static_cast<long long>(e.x_end) - e.x;
-    long long reached = e.x + (travel + e.speed - 1) / e.speed * e.speed;
-    if (reached != e.x_end)
-      say(c, m.line, "%s travels %lld px at %d px a step, so it runs on to x %lld past its end x %d",
-          what, travel, e.speed, reached, e.x_end);
-    far.x = static_cast<int>(std::min<long long>(reached, INT_MAX));
-  } else {
-    far.y = e.y_end;
+  if (across && e.speed == 0) {
+    say(c, m.line, "%s travels across at speed 0: it would never move", what);
+    return;
   }
+  int step = across ? e.speed : platform_climb;
+  int from = across ? e.x : e.y, to = across ? e.x_end : e.y_end;
+  int reached = from + (to - from + step - 1) / step * step;
+  const char* axis = across ? "x" : "y";
+  if (reached != to)
+    say(c, m.line, "%s travels %d px at %d px a step, so it runs on to %s %d past its end %s %d",
+        what, to - from, step, axis, reached, axis, to);
+  box far = start;
+  (across ? far.x : far.y) = reached;
   std::snprintf(what, sizeof what, "moving platform %d at its far end", i);
   inside(c, m.line, what, far);
 }
@@ -229,18 +206,26 @@ void check_powerups(checker& c) {
   for (int i = 1; i <= p.powerup_count; i++) {
     const planned_object& o = p.powerups[i];
     int kind = o.record.kind;
-    if (!((kind >= 1 && kind <= mystery_kind) || kind == dialogue_kind))
+    if (!known_powerup(kind))
       say(c, o.line,
-          "power-up %d has kind %d, which the game does not know (1-5 electricity cells, "
-          "6 health, 7 points, 8 mystery, 10 dialogue)",
-          i, kind);
+          "power-up %d has kind %d, which the game does not know (1-%d electricity cells, "
+          "%d health, %d points, %d mystery, %d dialogue)",
+          i, kind, cell_kinds, health_kind, points_kind, mystery_kind, dialogue_kind);
     if (kind == dialogue_kind && p.line_count == 0)
-      say(c, o.line, "power-up %d is kind 10, the dialogue, but the level has no dialogue lines",
-          i);
+      say(c, o.line, "power-up %d is kind %d, the dialogue, but the level has no dialogue lines",
+          i, dialogue_kind);
     // Every power-up must be taken before the finish opens.
     if (int b = block_over(p, box_of(o.record)))
       say(c, o.line, "power-up %d at %d,%d overlaps block %d on line %d", i, o.record.x,
           o.record.y, b, p.blocks[b].line);
+    // Its flag's foot goes into what stands under it; with nothing there the
+    // flag would hang in the air.
+    const level_object& r = o.record;
+    if (plants_flag(kind) && !block_over(p, box{r.x, r.y + r.h, r.w, flag_sink}))
+      say(c, o.line,
+          "power-up %d at %d,%d plants a flag, but no block stands under its bottom edge at y %d "
+          "to plant it on",
+          i, r.x, r.y, r.y + r.h);
   }
 }
 
@@ -249,28 +234,25 @@ void check_monsters(checker& c) {
     const planned_mover& m = c.p.monsters[i];
     char what[40];
     std::snprintf(what, sizeof what, "monster %d", i);
-    sheet(c, m.line, what, m.path, box_of(m.record), 2);
+    sheet(c, m.line, what, m.path, box_of(m.record), monster_sheet_rows);
     inside(c, m.line, what, box_of(m.record));
   }
 }
 
 // After a death the hero starts the level again with only its own grant, and
-// each laser takes 2 hit points from the monster it reaches.
+// each laser takes the laser damage from the monster it reaches.
 void check_electricity(checker& c) {
   const level_plan& p = c.p;
-  long long need = 0, cells = 0;
+  int need = 0, cells = 0;
   for (int i = 1; i <= p.monster_count; i++) {
     const level_mover& m = p.monsters[i].record;
-    if (must_die(m.kind))
-      need += m.hp < 1 ? 1 : (static_cast<long long>(m.hp) + laser_damage - 1) / laser_damage;
+    if (must_die(m.kind)) need += m.hp < 1 ? 1 : (m.hp + laser_damage - 1) / laser_damage;
   }
-  for (int i = 1; i <= p.powerup_count; i++) {
-    cells += charge_of(p.powerups[i].record.kind);
-  }
+  for (int i = 1; i <= p.powerup_count; i++) cells += charge_of(p.powerups[i].record.kind);
   if (need > p.electricity + cells)
     say(c, p.electricity_line,
-        "the monsters that must die take %lld laser shots, but the level grants %lld "
-        "electricity (%d at the start, %lld from cells)",
+        "the monsters that must die take %d laser shots, but the level grants %d electricity (%d "
+        "at the start, %d from cells)",
         need, p.electricity + cells, p.electricity, cells);
 }
 
@@ -281,7 +263,7 @@ void check_dialogue(checker& c) {
   for (int i = 1; i <= p.line_count; i++) {
     const dialog_line& d = p.lines[i];
     int line = p.line_at[i];
-    if (d.speaker != 1 && d.speaker != 2) {
+    if (!shown_speaker(d.speaker)) {
       say(c, line, "dialogue line %d has speaker %d; only speakers 1 and 2 are shown", i,
           d.speaker);
       run = speaker = 0;
@@ -303,8 +285,8 @@ void check_dialogue(checker& c) {
   for (int i = 1; i <= p.powerup_count; i++) started |= p.powerups[i].record.kind == dialogue_kind;
   if (p.line_count > 0 && !started)
     say(c, p.line_at[1],
-        "the level's %d dialogue lines are never shown: no power-up of kind 10 starts them",
-        p.line_count);
+        "the level's %d dialogue lines are never shown: no power-up of kind %d starts them",
+        p.line_count, dialogue_kind);
 }
 
 }  // namespace
@@ -314,8 +296,8 @@ void read_hero_size(int& w, int& h) {
   h = 64;
   data_file f("GAMEATR.txt");
   int a = 0, b = 0;
-  if (f.file && read_int(f, a, "the hero frame width") &&
-      read_int(f, b, "the hero frame height") && a > 0 && b > 0) {
+  if (f.file && read_bounded(f, a, 1, hero_frame_most, "the hero frame width") &&
+      read_bounded(f, b, 1, hero_frame_most, "the hero frame height")) {
     w = a;
     h = b;
   }

@@ -25,10 +25,14 @@ static void release(level_object* table, int count) {
   }
 }
 
-// The map outside the tiled rectangle keeps the previous level's pixels: the
-// camera never reaches it, so clearing it would only cost a full-map write.
+// The ground reaches 100 pixels past the level's right and bottom edges, but
+// no further than the map holds. The map outside it keeps the previous
+// level's pixels: the camera never reaches them, so clearing them would only
+// cost a full-map write.
 void create_map(BITMAP* map) {
-  create_negative(map, 0, 0, mapx + 100, mapy + 100);
+  int right = mapx < map->w - 100 ? mapx + 100 : map->w - 1;
+  int bottom = mapy < map->h - 100 ? mapy + 100 : map->h - 1;
+  create_negative(map, 0, 0, right, bottom);
   for (int i = 1; i <= objacc; i++) paint_block(map, world[i]);
   // Plain blit: an illusion's mask pixels cut see-through holes in the map.
   for (int i = 1; i <= illacc; i++) {

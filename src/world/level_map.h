@@ -1,8 +1,7 @@
 #pragma once
 #include <allegro.h>
 
-constexpr int map_bitmap_w = 3076;
-constexpr int map_bitmap_h = 2048;
+#include "world/rules.h"
 
 // Paints the level's static blocks and illusions into the map bitmap over the
 // background tile, then lets go of their own bitmaps.

@@ -3,6 +3,7 @@
 #include "data/attributes.h"
 #include "world/collision.h"
 #include "world/records.h"
+#include "world/rules.h"
 
 static bool free_towards(int x, int y, int w, int h, int direction) {
   return collision_detect(x, y, w, h, 1, direction) != 0;
@@ -91,7 +92,7 @@ void move_platform(int i) {
   level_mover& p = movep[i];
   level_object& w = world[objacc + i];
   travel(w.x, p.x, p.x_end, p.dir, p.speed);
-  travel(w.y, p.y, p.y_end, p.dir_y, 1);
+  travel(w.y, p.y, p.y_end, p.dir_y, platform_climb);
 
   // The platform grown by a pixel above and below: riders on top and a hero
   // pressed against the underside are carried, one merely beside it is not.
@@ -99,7 +100,7 @@ void move_platform(int i) {
   if (p.y == p.y_end)
     carry_hero(objacc + i, p.dir != 0 ? 1 : -1, 0, p.speed);
   else if (p.x == p.x_end && w.y > p.y)
-    carry_hero(objacc + i, 0, p.dir_y != 0 ? 1 : -1, 1);
+    carry_hero(objacc + i, 0, p.dir_y != 0 ? 1 : -1, platform_climb);
 }
 
 void fall_check() {

@@ -22,7 +22,8 @@ static void plant_flag(const level_object& p) {
   if (illacc < illusion_slots - 1) {
     illacc++;
     // Its foot stands 4 pixels below the power-up's, centred on a 32-wide one.
-    illuzionary[illacc] = level_object{p.x - 16, p.y + p.h - 116, 64, 120, 0, 0, picture};
+    illuzionary[illacc] =
+        level_object{p.x - 16, p.y + p.h + flag_sink - flag_h, flag_w, flag_h, 0, 0, picture};
   }
   playerf.score += (rand() % 10) + 40;
 }

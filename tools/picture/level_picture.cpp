@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "data/attributes.h"
+#include "procedures/picture_file.h"
 #include "shell/platform.h"
 #include "world/level_check.h"
 #include "world/level_file.h"
@@ -122,7 +123,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: the level is %dx%d, too small to draw\n", argv[1], mapx, mapy);
     return 1;
   }
-  BITMAP* hero = load_bitmap("data/tarvo2.bmp", nullptr);
+  BITMAP* hero = load_picture("data/tarvo2.bmp");
   if (!hero) {
     std::fprintf(stderr, "Could not load data/tarvo2.bmp\n");
     return 1;

@@ -60,7 +60,9 @@ int main(int argc, char** argv) {
   for (int i = 5; i < argc; i++) shots.push_back(std::atoi(argv[i]));
   std::vector<script_step> steps(replay_frames_most);
   char error[200];
-  int count = parse_replay(text.data(), steps.data(), replay_frames_most, error, sizeof error);
+  // The text without the terminator read_all puts after it.
+  int count = parse_replay(text.data(), static_cast<int>(text.size()) - 1, steps.data(),
+                           replay_frames_most, error, sizeof error);
   if (count < 0) {
     std::fprintf(stderr, "%s: %s\n", argv[3], error);
     return 2;
