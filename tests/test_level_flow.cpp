@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include "data/attributes.h"
+#include "data/game_info.h"
 #include "play_fixture.h"
 #include "screens/menu_files.h"
 #include "replay_runner.h"
@@ -140,6 +144,121 @@ TEST_F(LevelFlow, QuitLeadsToTheGameOverScreenAndEndsTheRun) {
   EXPECT_EQ(finalul, 1);
   EXPECT_EQ(paused, 0);
   EXPECT_LT(platform_script_passes(), 2000);
+}
+
+TEST_F(LevelFlow, EscapeInTheFinishTickStillBuildsTheNextLevel) {
+  level_parts second;
+  second.start_x = 500;
+  second.electricity = 4;
+  campaign({finish_ahead(), second});
+  health = 70;
+  electricity = 2;
+  // The 21st step right reaches the strip, with Escape down in that tick;
+  // Right held on in the next level shows that no menu stopped the hero.
+  play_replay_text("0 Right\n20 Right Esc\n21 -\n25 Right\n35 end\n");
+  EXPECT_EQ(gameop.current_level, 2);
+  EXPECT_EQ(health, 70);
+  EXPECT_EQ(electricity, 2 + 3 + 4);
+  EXPECT_EQ(player_x, 500 + 3 * 10);
+}
+
+// Counts the scripted passes in which the screen shows the briefing's colour.
+int briefing_passes = 0;
+int briefing_rgb = 0;
+void count_briefing_passes(int) {
+  if (rgb_at(screen, 320, 240) == briefing_rgb) briefing_passes++;
+}
+
+struct briefing_case {
+  const char* name;
+  const char* replay;
+  bool second_run;  // the same replay again in the same program run
+};
+
+TEST_F(LevelFlow, BriefingShowsWhenARunFirstEntersALevel) {
+  write_picture("data/briefing2.bmp", 640, 480, 0xC02040);
+  BITMAP* image = load_bitmap("data/briefing2.bmp", nullptr);
+  ASSERT_NE(image, nullptr);
+  briefing_rgb = rgb_at(image, 0, 0);
+  mission[1] = mission_entry{image, 2};
+  missions = 1;
+  level_parts deadly;
+  // A deadly standing monster a few steps right of the start.
+  deadly.monsters = "200 560 32 40\n5 100 0 4\ndata/map.bmp\n";
+  deadly.monster_count = 1;
+  const briefing_case cases[] = {
+      {"entering level 2 from level 1", "0 Right\n21 -\n30 Enter\n31 -\n40 end\n", false},
+      {"a second run entering it again", "0 Right\n21 -\n30 Enter\n31 -\n40 end\n", true},
+      {"a death on level 2", "0 Right\n21 -\n30 Enter\n31 -\n32 Right\n60 end\n", false},
+      {"restarting level 2 from the menu",
+       "0 Right\n21 -\n30 Enter\n31 -\n32 Esc\n33 -\n34 Down\n35 -\n36 Enter\n37 -\n60 end\n",
+       false},
+  };
+  for (const briefing_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    campaign({finish_ahead(), deadly});
+    if (c.second_run) play_replay_text(c.replay);
+    gameop.current_level = 1;
+    health = 100;
+    briefing_passes = 0;
+    platform_watch_passes(count_briefing_passes);
+    play_replay_text(c.replay);
+    platform_watch_passes(nullptr);
+    EXPECT_EQ(gameop.current_level, 2);
+    // Shown once, from the first pass of its wait to the Enter that closes
+    // it, in every run: a restart of level 2 must not show it again.
+    EXPECT_EQ(briefing_passes, 30 - 21);
+  }
+  missions = 0;
+  destroy_bitmap(image);
+}
+
+int flags_before_restart = -1;
+void note_flags_before_restart(int pass) {
+  if (pass == 24) flags_before_restart = illacc;
+}
+
+TEST_F(LevelFlow, RestartDropsTheFlagsPlantedBeforeIt) {
+  level_parts level;
+  // A cell a few steps right of the start plants a flag when it is taken;
+  // the level's own illusion lives only in the map once it is built.
+  level.powerups = "200 560 32 32 3\ndata/map.bmp\n";
+  level.powerup_count = 1;
+  std::string text = level_text(level);
+  const std::string no_illusions = "0\n0\n";
+  size_t at = text.find(no_illusions, text.find("data/map.bmp\n", text.find("data/sound")));
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, no_illusions.size(), "1\n300 500 64 64 data/map.bmp\n0\n");
+  write_file(maps[1], text);
+  platform_watch_passes(note_flags_before_restart);
+  play_replay_text("0 Right\n22 -\n25 Esc\n26 -\n27 Down\n28 -\n29 Enter\n30 -\n40 end\n");
+  platform_watch_passes(nullptr);
+  EXPECT_EQ(flags_before_restart, 1);
+  // The restart put the cell back and kept neither the flag nor the
+  // illusion's entry; the frames after it drew without them.
+  EXPECT_EQ(pwuacc, 1);
+  EXPECT_EQ(illacc, 0);
+  EXPECT_EQ(player_x, 100);
+}
+
+TEST_F(LevelFlow, CloseRequestEndsALevelThatEndsAgainAtOnce) {
+  level_parts level;
+  // The hero starts a pixel above the level's bottom, under a lift going
+  // down: its first step carries him out of the level, before any play
+  // frame, every time the level starts.
+  level.start_y = 999;
+  level.platforms = "90 983 96 16\n90 1100 0 1\ndata/map.bmp\n";
+  level.platform_count = 1;
+  campaign({level});
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        alarm(10);
+        platform_request_quit();
+        real_game();
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "data/game_info.h"
 #include "play_fixture.h"
+#include "replay_runner.h"
 #include "shell/play_loop.h"
+#include "world/lasers.h"
 #include "world/records.h"
 
 namespace {
@@ -141,6 +144,92 @@ TEST_F(PlayLoop, MonstersOfEachMovingKind) {
   EXPECT_EQ(monster[2].y, 568);
   // The flyer came down to the hero's top edge.
   EXPECT_EQ(monster[3].y, player_y);
+}
+
+TEST_F(PlayLoop, TheKeyThatClosesAnOverlayWaitsForARelease) {
+  // A standing monster far right, so that lasers may fire; a radio under the
+  // hero's start opens a one-page talk in the first frame.
+  level_parts talk;
+  talk.monsters = "900 560 32 40\n9 0 0 4\ndata/map.bmp\n";
+  talk.monster_count = 1;
+  talk.powerups = "110 560 32 32 10\ndata/map.bmp\n";
+  talk.powerup_count = 1;
+  std::string talk_text = level_text(talk);
+  talk_text.replace(talk_text.size() - 2, 2, "1\n2 Volt, the lights are out.\n");
+
+  // Space turns the page at frame 5 and stays down: no laser, no charge
+  // spent; released and pressed again it fires. The laser's rate remembers
+  // the tick of its last call, which an earlier test may have left anywhere:
+  // a refused call and a long wait make it ready.
+  int charge = electricity;
+  electricity = 0;
+  create_laser(1);
+  electricity = charge;
+  times += 100;
+  write_file(maps[1], talk_text);
+  play_replay_text("0 -\n5 Space\n15 end\n");
+  EXPECT_EQ(di, 0);
+  EXPECT_EQ(electricity, 3);
+  electricity = 0;
+  play_replay_text("0 -\n5 Space\n15 -\n20 Space\n25 end\n");
+  EXPECT_EQ(electricity, 2);
+
+  // Escape held from opening the in-game menu while Enter resumes: the hero
+  // walks on, and the menu does not open again.
+  write_file(maps[1], level_text(level_parts{}));
+  play_replay_text("0 Esc\n1 Esc Enter\n2 Esc Right\n12 end\n");
+  EXPECT_EQ(player_x, 100 + 3 * 10);
+
+  // Escape dismisses the briefing at the level's start and stays down with
+  // Right: the hero walks on, and no menu opens.
+  BITMAP* picture = create_bitmap(640, 480);
+  clear_to_color(picture, makecol(40, 40, 40));
+  mission[1] = mission_entry{picture, 1};
+  missions = 1;
+  play_replay_text("0 -\n3 Esc\n4 Esc Right\n14 end\n");
+  missions = 0;
+  destroy_bitmap(picture);
+  EXPECT_EQ(player_x, 100 + 3 * 10);
+}
+
+std::vector<int> hero_x_by_pass;
+void note_hero_x(int) { hero_x_by_pass.push_back(player_x); }
+
+TEST_F(PlayLoop, AFrameCatchesUpAtMostFivePendingTicks) {
+  // Right held throughout; the third frame finds eight ticks due: it runs
+  // five, and the other three only move the clock on.
+  script_step steps[5] = {{1, {KEY_RIGHT}}, {1, {KEY_RIGHT}}, {8, {KEY_RIGHT}}, {1, {KEY_RIGHT}},
+                          {0, {KEY_RIGHT}}};
+  hero_x_by_pass.clear();
+  platform_watch_passes(note_hero_x);
+  platform_run_script(steps, 5, true);
+  real_game();
+  platform_clear_quit();
+  platform_watch_passes(nullptr);
+  ASSERT_GE(hero_x_by_pass.size(), 5u);
+  const int moved[] = {3, 3, 15, 3, 0};
+  for (int i = 0; i < 5; i++)
+    EXPECT_EQ(hero_x_by_pass[i] - (i == 0 ? 100 : hero_x_by_pass[i - 1]), moved[i])
+        << "frame " << i;
+}
+
+TEST_F(PlayLoop, TicksDueAfterAPauseMoveTheClockButRunOnce) {
+  // Escape, 120 frames in the menu while ticks pile up, then a frame with
+  // 600 more due: the first play frame after the menu runs one tick and the
+  // clock shows every tick.
+  std::vector<script_step> steps = parse_replay_text("0 Esc\n1 -\n121 Enter\n122 Right\n124 end\n");
+  steps[122].ticks = 600;
+  hero_x_by_pass.clear();
+  platform_watch_passes(note_hero_x);
+  platform_run_script(steps.data(), static_cast<int>(steps.size()), true);
+  int clock_before = frame_counter;
+  real_game();
+  platform_clear_quit();
+  platform_watch_passes(nullptr);
+  ASSERT_GE(hero_x_by_pass.size(), 124u);
+  EXPECT_EQ(hero_x_by_pass[122] - hero_x_by_pass[121], 3);
+  EXPECT_EQ(hero_x_by_pass[123] - hero_x_by_pass[122], 3);
+  EXPECT_GE(frame_counter - clock_before, 123 + 600);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "procedures/samples.h"
 #include "screens/screen_picture.h"
 #include "shell/platform.h"
+#include "shell/play_loop.h"
 
 static int briefing_of(int level) {
   for (int i = 1; i <= missions; i++)
@@ -24,6 +25,7 @@ void gen_mission() {
   // A confirming key still down from before (the Enter that started the
   // game) must be released before one counts.
   show_until_confirmed(image);
+  hold_closing_keys();
   halt_sample(gameop.mission_sample);
   highcolor_fade_out(16);
 }

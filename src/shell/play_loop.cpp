@@ -47,7 +47,18 @@ int left_counter = 0;
 int jump_counter = 0;
 // Whether the previous frame ran in play mode, so that its ticks are fresh.
 bool was_playing = false;
+constexpr int closing_keys[] = {KEY_SPACE, KEY_ESC};
+bool held_from_overlay[KEY_MAX];
 }  // namespace
+
+void hold_closing_keys() {
+  for (int k : closing_keys) held_from_overlay[k] = key[k];
+}
+
+static bool play_key(int k) {
+  if (!key[k]) held_from_overlay[k] = false;
+  return key[k] && !held_from_overlay[k];
+}
 
 static void obtain_run_resources() {
   buffer = create_verified(640, 480, "buffer");
@@ -130,8 +141,8 @@ static void one_tick() {
   } else if (jump_counter > 0 && hero_free(3) == 0) {
     jump_counter = 26;
   }
-  if (key[KEY_SPACE]) create_laser(right_counter);
-  if (key[KEY_ESC]) paused = 1;
+  if (play_key(KEY_SPACE)) create_laser(right_counter);
+  if (play_key(KEY_ESC)) paused = 1;
   frame_counter++;
   times++;
   speed_counter--;
@@ -174,10 +185,12 @@ static void play_frame() {
     world_write(buffer, map, laser_sprite);
     draw_hero();
     dialogue(buffer, backdrop);
+    hold_closing_keys();
   } else if (paused != 0) {
     world_write(buffer, map, laser_sprite);
     draw_hero();
     gamemenu(buffer, map);
+    hold_closing_keys();
   } else {
     draw_hud(buffer);
   }
@@ -187,8 +200,12 @@ static void play_frame() {
   platform_wait_tick();
 }
 
-// The level ended in this frame: the hero died or reached the finish.
+// The level ended in this frame: the hero died or reached the finish. An
+// Escape read in that same frame opened the menu of a level that is over:
+// the level's end wins, and what comes next is built as it would be without
+// the menu.
 static void end_level() {
+  paused = 0;
   if (health <= 0) {
     reorstart(maps[gameop.current_level], map);
   } else if (gameop.current_level < gameop.level_count) {
@@ -245,6 +262,8 @@ static void start_level() {
 void real_game() {
   // Only a focus loss during the run pauses it, not one from the menus.
   platform_take_focus_loss();
+  levelnumber = 1;
+  for (int k : closing_keys) held_from_overlay[k] = false;
   obtain_run_resources();
   right_counter = 1;
   left_counter = 0;
@@ -269,5 +288,12 @@ void real_game() {
       return;
     }
     end_level();
+    // A level that ends again at once, such as one that starts the hero
+    // below its bottom, never gets to a play frame: the close request must
+    // still end the run.
+    if (platform_quit_requested()) {
+      close_run();
+      return;
+    }
   }
 }

@@ -16,5 +16,9 @@ extern int finalcong;
 void real_game();
 // Places the hero on the screen: centred, except near the level's edges.
 void position_setting();
+// Space and Escape close a dialogue page, the in-game menu or a briefing and
+// also act in play: the overlays call this while they show, and the press
+// they close on then counts as up in play until it is released.
+void hold_closing_keys();
 // Plays the jump sound in the tick in which a jump starts.
 void useSounds(int jump);

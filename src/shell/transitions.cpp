@@ -18,9 +18,9 @@ int final() {
   return collision_detect(finish.x, finish.y, finish_w, finish_h, 4, 0);
 }
 
+int levelnumber = 1;
+
 int reorstart(const char* path, BITMAP* map) {
-  // The highest level whose briefing a transition has shown; level 1 counts.
-  static int levelnumber = 1;
   halt_sample(stage.music);
   highcolor_fade_out(16);
   release_level_pictures();

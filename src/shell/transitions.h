@@ -3,6 +3,10 @@
 #pragma once
 #include <allegro.h>
 
+// The highest level whose briefing a transition into a new level has shown
+// in this run; level 1 counts as shown. Every run starts it at 1.
+extern int levelnumber;
+
 // 1 when every power-up is collected, no counted monster lives and the hero
 // touches the finish strip.
 int final();
