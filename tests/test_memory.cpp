@@ -57,4 +57,38 @@ TEST_F(Memory, AThousandRestartsDoNotGrowTheProgram) {
   EXPECT_EQ(pwuacc, 1);
 }
 
+int cycles_that_took_both = 0;
+void note_taken_and_killed(int pass) {
+  // Pass 6 of each twelve-pass cycle is the frame before its Escape.
+  if (pass % 12 == 6 && pwuacc == 0 && monacc == 0) cycles_that_took_both++;
+}
+
+TEST_F(Memory, RestartsAfterCollectingAndKillingDoNotGrowTheProgram) {
+  level_parts level;
+  // A points box under the hero's start, collected in the first frame, and
+  // a standing machine of one hit point right in front of him.
+  level.powerups = "110 560 32 32 7\ndata/map.bmp\n";
+  level.powerup_count = 1;
+  level.monsters = "160 560 32 40\n1 0 0 4\ndata/map.bmp\n";
+  level.monster_count = 1;
+  campaign({level});
+  // Each cycle: fire, let the laser land, then restart from the menu.
+  auto cycles = [](int n) {
+    std::string replay;
+    int frame = 0;
+    for (int i = 0; i < n; i++)
+      for (const char* keys : {"Space", "-", "-", "-", "-", "-", "-", "Esc", "-", "Down", "-", "Enter"})
+        replay += std::to_string(frame++) + " " + keys + "\n";
+    return replay + std::to_string(frame) + " end\n";
+  };
+  play_replay_text(cycles(2));
+  long before = heap_in_use();
+  cycles_that_took_both = 0;
+  platform_watch_passes(note_taken_and_killed);
+  play_replay_text(cycles(300));
+  platform_watch_passes(nullptr);
+  EXPECT_EQ(cycles_that_took_both, 300);
+  EXPECT_LT(heap_in_use() - before, 64 * 1024);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // Power-up effects, planted flags and removal. rand() is reproduced by
 // seeding it the same way before the expectation and before the call.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <cstdlib>
 
@@ -196,6 +197,33 @@ TEST_F(PowerUps, NoFlagPictureOrNoRoomForTheFlag) {
   expect_outcome(now(), outcome{17, 50, 1000 + bonus, 0});
   EXPECT_EQ(illacc, illusion_slots - 1);
   EXPECT_EQ(illuzionary[illacc].x, 1);
+}
+
+TEST_F(PowerUps, ACollectedPictureGoesUnlessAnotherStillShowsIt) {
+  auto heap = [] { return static_cast<long>(mallinfo2().uordblks); };
+  constexpr long picture_bytes = 128 * 128 * 2;
+  BITMAP* shared = create_bitmap(128, 128);
+  BITMAP* own = create_bitmap(128, 128);
+  add_powerup(0, 0, 32, 32, 9);
+  add_powerup(100, 0, 32, 32, 9);
+  add_powerup(200, 0, 32, 32, 9);
+  powerup[1].bitmap = shared;
+  powerup[2].bitmap = own;
+  powerup[3].bitmap = shared;
+  // The second shows a picture of its own: it goes with it.
+  long before = heap();
+  activation_pwu(2);
+  EXPECT_LE(heap(), before - picture_bytes);
+  // The first shares its picture with the one now second: it stays.
+  before = heap();
+  activation_pwu(1);
+  EXPECT_EQ(heap(), before);
+  EXPECT_EQ(powerup[1].bitmap, shared);
+  // The last one to show it lets it go.
+  before = heap();
+  activation_pwu(1);
+  EXPECT_LE(heap(), before - picture_bytes);
+  EXPECT_EQ(pwuacc, 0);
 }
 
 }  // namespace

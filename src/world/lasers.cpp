@@ -6,6 +6,7 @@
 #include "data/settings.h"
 #include "procedures/samples.h"
 #include "world/collision.h"
+#include "world/level_release.h"
 #include "world/records.h"
 
 void create_laser(int right) {
@@ -40,6 +41,7 @@ static void monster_dies(int index) {
   steam.x = m.x;
   steam.y = m.y;
   steam.frame = 0;
+  release_leaving(monster, monacc, index);
   remove_entry(monster, monacc, index);
   playerf.score += (rand() % 50) + 100;
 }

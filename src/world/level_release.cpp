@@ -27,3 +27,19 @@ void release_static_pictures() {
   for (int i = 1; i <= objacc; i++) release(world[i].bitmap);
   for (int i = 1; i <= illacc; i++) release(illuzionary[i].bitmap);
 }
+
+template <typename T>
+static void release_unless_shared(T* table, int count, int index) {
+  BITMAP* picture = table[index].bitmap;
+  for (int i = 1; i <= count; i++)
+    if (i != index && table[i].bitmap == picture) return;
+  release(table[index].bitmap);
+}
+
+void release_leaving(level_object* table, int count, int index) {
+  release_unless_shared(table, count, index);
+}
+
+void release_leaving(level_mover* table, int count, int index) {
+  release_unless_shared(table, count, index);
+}

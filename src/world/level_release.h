@@ -1,8 +1,13 @@
 // Letting go of a level's pictures and music once nothing will draw or play
 // them again, so that restarts and new levels do not grow the program.
 #pragma once
+#include "world/records.h"
 
 // The background, music, power-ups, monsters, platforms and animations.
 void release_level_pictures();
 // The blocks' and illusions' own pictures, which a kept map already shows.
 void release_static_pictures();
+// The picture of a power-up or monster that is leaving its table (collected
+// or killed), unless another live entry of the table shows the same one.
+void release_leaving(level_object* table, int count, int index);
+void release_leaving(level_mover* table, int count, int index);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "data/flags.h"
+#include "world/level_release.h"
 #include "world/records.h"
 #include "world/rules.h"
 
@@ -39,5 +40,6 @@ void activation_pwu(int index) {
   if (kind == dialogue_kind) di = 1;
 
   if (plants_flag(kind)) plant_flag(taken);
+  release_leaving(powerup, pwuacc, index);
   remove_entry(powerup, pwuacc, index);
 }
