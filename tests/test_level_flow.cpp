@@ -5,6 +5,7 @@
 
 #include "data/attributes.h"
 #include "data/game_info.h"
+#include "data/settings.h"
 #include "play_fixture.h"
 #include "screens/menu_files.h"
 #include "replay_runner.h"
@@ -68,6 +69,37 @@ TEST_F(LevelFlow, TouchingTheFinishBuildsTheNextLevel) {
   EXPECT_EQ(player_x, 500);
   EXPECT_EQ(health, 70);
   EXPECT_EQ(electricity, 2 + 3 + 4);
+}
+
+std::string save_seen_in_level_2;
+void note_save_file(int) {
+  if (gameop.current_level == 2 && save_seen_in_level_2.empty())
+    save_seen_in_level_2 = read_file("save.sav");
+}
+
+TEST_F(LevelFlow, TheLevelReachedIsSavedTheMomentItBegins) {
+  campaign({finish_ahead(), level_parts{}, level_parts{}});
+  struct save_case {
+    const char* name;
+    int recorded;          // in save.sav before the run
+    const char* expected;  // its first line seen in level 2's first frame
+  };
+  const save_case cases[] = {
+      {"nothing recorded", 0, "2"},
+      {"level 1 recorded", 1, "2"},
+      {"level 3 recorded: left as it is", 3, "3"},
+  };
+  for (const save_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write_file("save.sav", std::to_string(c.recorded) + "\n\n");
+    levelmax = c.recorded;
+    gameop.current_level = 1;
+    save_seen_in_level_2.clear();
+    platform_watch_passes(note_save_file);
+    play_replay_text("0 Right\n21 -\n25 end\n");
+    platform_watch_passes(nullptr);
+    EXPECT_EQ(save_seen_in_level_2.substr(0, save_seen_in_level_2.find('\n')), c.expected);
+  }
 }
 
 TEST_F(LevelFlow, CompletingTheLastLevelShowsCongratulationsAndEndsTheRun) {
