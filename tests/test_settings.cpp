@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -181,6 +183,165 @@ TEST_F(Settings, ReadOnlyFolderKeepsTheOldFilesAndTheGameGoesOn) {
                                                    folder_listing().size() == 2;
                                           }),
               testing::ExitedWithCode(0), "Could not write SETTINGS\\.txt[^\n]*\n");
+  chmod(dir.path.c_str(), 0755);
+}
+
+// Everything under the folder, links shown as links, so that a stray
+// temporary file or a link replaced by a plain file shows.
+std::vector<std::string> tree_listing() {
+  std::vector<std::string> names;
+  const fs::path here = fs::current_path();
+  for (const auto& entry : fs::recursive_directory_iterator(here)) {
+    std::string name = entry.path().lexically_relative(here).string();
+    if (entry.is_symlink()) name += " -> " + fs::read_symlink(entry.path()).string();
+    names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+struct player_file {
+  const char* name;
+  void (*write)();
+};
+
+void save_level_5() {
+  levelmax = 0;
+  gameop.current_level = 5;
+  save_game();
+}
+
+const player_file player_files[] = {{"SETTINGS.txt", save_settings}, {"save.sav", save_level_5}};
+
+// What a write puts in a plain folder, for the cases below to compare with.
+std::string written_in_a_plain_folder(const player_file& f) {
+  scoped_workdir plain(false);
+  f.write();
+  return read_file(f.name);
+}
+
+TEST_F(Settings, WritesGoThroughLinksAndPastLeftovers) {
+  musicon = 0;
+  soundon = 1;
+  struct folder_case {
+    const char* label;
+    std::function<void(const std::string& name)> arrange;
+    // The file that must hold the new text, "@" standing for the name.
+    const char* holds_it;
+    // The whole folder afterwards, "@" standing for the name.
+    std::vector<std::string> tree;
+    // A file that must keep its contents.
+    const char* kept_file;
+    const char* kept_text;
+  };
+  // The name this process gives its temporary files first.
+  const std::string own = "." + std::to_string(getpid()) + "-0.tmp";
+  const folder_case cases[] = {
+      {"a link to a file in another folder",
+       [](const std::string& name) {
+         write_file("keep/real", "old\n");
+         fs::create_symlink("keep/real", name);
+       },
+       "keep/real", {"@ -> keep/real", "keep", "keep/real"}, nullptr, nullptr},
+      {"a dangling link",
+       [](const std::string& name) {
+         fs::create_directory("keep");
+         fs::create_symlink("keep/real", name);
+       },
+       "keep/real", {"@ -> keep/real", "keep", "keep/real"}, nullptr, nullptr},
+      {"a link to a link, each read from its own folder",
+       [](const std::string& name) {
+         fs::create_directory("keep");
+         fs::create_symlink("real", "keep/link");
+         fs::create_symlink("keep/link", name);
+       },
+       "keep/real", {"@ -> keep/link", "keep", "keep/link -> real", "keep/real"}, nullptr,
+       nullptr},
+      {"a leftover temporary file that links to another file",
+       [](const std::string& name) {
+         write_file("victim", "precious\n");
+         fs::create_symlink("victim", name + ".tmp");
+       },
+       "@", {"@", "@.tmp -> victim", "victim"}, "victim", "precious\n"},
+      {"another copy of the game in the middle of its own write",
+       [](const std::string& name) { write_file(name + ".tmp", "half of"); },
+       "@", {"@", "@.tmp"}, "@.tmp", "half of"},
+      {"a leftover of an earlier game that had the same process number",
+       [&own](const std::string& name) { write_file(name + own, "half of"); },
+       "@", {"@", "@" + own}, nullptr, nullptr},
+      {"a leftover temporary folder",
+       [](const std::string& name) { fs::create_directory(name + ".tmp"); },
+       "@", {"@", "@.tmp"}, nullptr, nullptr},
+  };
+  auto named = [](std::string pattern, const std::string& name) {
+    size_t at = pattern.find('@');
+    return at == std::string::npos ? pattern : pattern.replace(at, 1, name);
+  };
+  for (const player_file& f : player_files) {
+    const std::string text = written_in_a_plain_folder(f);
+    for (const folder_case& c : cases) {
+      SCOPED_TRACE(std::string(f.name) + ", " + c.label);
+      scoped_workdir folder(false);
+      c.arrange(f.name);
+      testing::internal::CaptureStderr();
+      f.write();
+      EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+      EXPECT_EQ(read_file(named(c.holds_it, f.name)), text);
+      std::vector<std::string> tree;
+      for (const std::string& entry : c.tree) tree.push_back(named(entry, f.name));
+      std::sort(tree.begin(), tree.end());
+      EXPECT_EQ(tree_listing(), tree);
+      if (c.kept_file) {
+        EXPECT_EQ(read_file(named(c.kept_file, f.name)), c.kept_text);
+      }
+    }
+  }
+}
+
+TEST_F(Settings, AReplacedFileKeepsItsPermissions) {
+  write_file("SETTINGS.txt", "1\n1\n");
+  ASSERT_EQ(chmod("SETTINGS.txt", 0600), 0);
+  musicon = 0;
+  soundon = 1;
+  save_settings();
+  struct stat after;
+  ASSERT_EQ(stat("SETTINGS.txt", &after), 0);
+  EXPECT_EQ(after.st_mode & 07777, 0600u);
+  EXPECT_EQ(read_file("SETTINGS.txt"), "0\n1\nHere are the settings for Music and Sound!\n");
+}
+
+TEST_F(Settings, AFolderInTheFilesPlaceCostsOnlyThisWrite) {
+  fs::create_directory("SETTINGS.txt");
+  testing::internal::CaptureStderr();
+  save_settings();
+  EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("Warning : Could not write SETTINGS.txt: ", 0), 0u);
+  EXPECT_TRUE(fs::is_directory("SETTINGS.txt"));
+  EXPECT_EQ(folder_listing(), std::vector<std::string>{"SETTINGS.txt"});
+}
+
+// In a folder the player may not add files to, a file the player may write
+// is rewritten where it is; one the player may not write is left alone.
+TEST_F(Settings, ReadOnlyFolderRewritesOnlyAWritableFileInPlace) {
+  write_file("save.sav", "3\n");
+  write_file("SETTINGS.txt", "1\n1\n");
+  ASSERT_EQ(chmod("SETTINGS.txt", 0666), 0);
+  ASSERT_EQ(chmod("save.sav", 0644), 0);
+  gameop.level_count = 6;
+  levelmax = 3;
+  gameop.current_level = 5;
+  musicon = 0;
+  soundon = 1;
+  ASSERT_EQ(chmod(dir.path.c_str(), 0555), 0);
+  EXPECT_EXIT(write_into_read_only_folder(
+                  [] {
+                    save_settings();
+                    save_game();
+                  },
+                  [] {
+                    return read_file("SETTINGS.txt") == settings_form &&
+                           read_file("save.sav") == "3\n" && folder_listing().size() == 2;
+                  }),
+              testing::ExitedWithCode(0), "^Warning : Could not write save\\.sav[^\n]*\n$");
   chmod(dir.path.c_str(), 0755);
 }
 

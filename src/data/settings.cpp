@@ -1,6 +1,11 @@
 #include "data/settings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -14,23 +19,97 @@ int levelmax;
 static const char settings_name[] = "SETTINGS.txt";
 static const char save_name[] = "save.sav";
 
+// The player may keep a file elsewhere and link to it: the write goes to the
+// end of the chain of links, which need not exist yet. False with errno set
+// when the chain is too long or a link cannot be read.
+static bool follow_links(const char* name, char* target, std::size_t room) {
+  if (std::snprintf(target, room, "%s", name) >= static_cast<int>(room)) {
+    errno = ENAMETOOLONG;
+    return false;
+  }
+  for (int hop = 0; hop < 40; hop++) {
+    struct stat link_stat;
+    if (lstat(target, &link_stat) != 0 || !S_ISLNK(link_stat.st_mode)) return true;
+    char link[PATH_MAX];
+    ssize_t length = readlink(target, link, sizeof link - 1);
+    if (length < 0) return false;
+    link[length] = '\0';
+    // A relative link is read from the folder that holds it.
+    const char* slash = std::strrchr(target, '/');
+    std::size_t folder = link[0] == '/' || !slash ? 0 : slash - target + 1;
+    if (folder + length + 1 > room) {
+      errno = ENAMETOOLONG;
+      return false;
+    }
+    std::memcpy(target + folder, link, length + 1);
+  }
+  errno = ELOOP;
+  return false;
+}
+
+// The temporary file gets a name of its own, created exclusively beside the
+// target: a second copy of the game saving at the same moment, or a leftover
+// of an earlier run (a file, a folder, a link to some other file), never
+// shares it. It takes the permissions of the file it will replace.
+static int create_temporary(const char* target, char* temporary, std::size_t room) {
+  for (int attempt = 0; attempt < 100; attempt++) {
+    std::snprintf(temporary, room, "%s.%ld-%d.tmp", target, static_cast<long>(getpid()),
+                  attempt);
+    int out = open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (out < 0 && errno == EEXIST) continue;
+    struct stat old;
+    if (out >= 0 && stat(target, &old) == 0) fchmod(out, old.st_mode & 07777);
+    return out;
+  }
+  return -1;
+}
+
+// Writes the whole text to disk and closes; 0 or the reason it failed.
+static int write_and_close(int out, const char* text) {
+  int reason = 0;
+  std::size_t left = std::strlen(text);
+  while (left > 0 && reason == 0) {
+    ssize_t done = write(out, text, left);
+    if (done < 0 && errno != EINTR) reason = errno;
+    if (done > 0) {
+      text += done;
+      left -= done;
+    }
+  }
+  if (reason == 0 && fsync(out) != 0) reason = errno;
+  if (close(out) != 0 && reason == 0) reason = errno;
+  return reason;
+}
+
+// A folder that forbids new files may still hold a file the player lets the
+// game write: it is then rewritten where it is.
+static int write_in_place(const char* target, const char* text) {
+  int out = open(target, O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (out < 0) return errno;
+  return write_and_close(out, text);
+}
+
 // The new contents go to a temporary file beside the old one, which is
 // replaced only once they are wholly on disk: a full disk or a crash midway
 // leaves the previous file as it was. A failure costs the player only this
 // write, so the game goes on after one line on stderr.
 static bool replace_file(const char* name, const char* text) {
-  char temporary[64];
-  std::snprintf(temporary, sizeof temporary, "%s.tmp", name);
+  char target[PATH_MAX];
+  char temporary[PATH_MAX + 32];
   int reason = 0;
-  std::FILE* out = std::fopen(temporary, "w");
-  if (!out) {
+  if (!follow_links(name, target, sizeof target)) {
     reason = errno;
   } else {
-    std::size_t length = std::strlen(text);
-    if (std::fwrite(text, 1, length, out) != length || std::fflush(out) != 0) reason = errno;
-    if (std::fclose(out) != 0 && reason == 0) reason = errno;
-    if (reason == 0 && std::rename(temporary, name) != 0) reason = errno;
-    if (reason != 0) std::remove(temporary);
+    int out = create_temporary(target, temporary, sizeof temporary);
+    if (out < 0 && (errno == EACCES || errno == EPERM)) {
+      reason = write_in_place(target, text);
+    } else if (out < 0) {
+      reason = errno;
+    } else {
+      reason = write_and_close(out, text);
+      if (reason == 0 && std::rename(temporary, target) != 0) reason = errno;
+      if (reason != 0) unlink(temporary);
+    }
   }
   if (reason == 0) return true;
   std::fprintf(stderr, "Warning : Could not write %s: %s\n", name, std::strerror(reason));
