@@ -85,4 +85,57 @@ TEST_F(DesktopPlay, LosingTheFocusOpensTheInGameMenu) {
   EXPECT_EQ(player_x, 100 + 3 * 11);
 }
 
+int focus_lost_at_pass = -1;
+int paused_after_loss = 0;
+
+void lose_focus_and_watch(int pass) {
+  if (pass == focus_lost_at_pass) platform_report_focus_loss();
+  if (pass > focus_lost_at_pass && paused != 0) paused_after_loss = 1;
+}
+
+// Plays from the main menu under the keys, the window losing the focus at the
+// given pass (-1: never); returns where the hero got to.
+int hero_x_after(const std::vector<script_step>& keys, int loss_pass) {
+  focus_lost_at_pass = loss_pass;
+  paused_after_loss = 0;
+  int ticks_before = frame_counter;
+  platform_watch_passes(lose_focus_and_watch);
+  platform_run_script(keys.data(), static_cast<int>(keys.size()), true);
+  main_menu_loop();
+  platform_watch_passes(nullptr);
+  platform_clear_quit();
+  EXPECT_GT(frame_counter, ticks_before) << "no game was played";
+  return player_x;
+}
+
+TEST_F(DesktopPlay, OnlyAFocusLossDuringPlayPausesTheGame) {
+  struct focus_case {
+    const char* label;
+    std::vector<script_step> keys;
+    int pass;
+    bool pauses;
+  };
+  // Right is held from the first frame of the game on, so a pause at any
+  // frame leaves the hero behind.
+  const focus_case cases[] = {
+      {"in the main menu, before a new game",
+       key_script({"-", "-", "Enter+Right", "Right", "Right", "Right", "Right", "Right"}), 1,
+       false},
+      {"in the options, before a new game",
+       key_script({"-", "Down", "-", "Down", "-", "Enter", "-", "Esc", "-", "Up", "-", "Up", "-",
+                   "Enter+Right", "Right", "Right", "Right", "Right", "Right"}),
+       6, false},
+      {"during play",
+       key_script({"-", "-", "Enter+Right", "Right", "Right", "Right", "Right", "Right"}), 4,
+       true},
+  };
+  for (const focus_case& c : cases) {
+    SCOPED_TRACE(c.label);
+    int undisturbed = hero_x_after(c.keys, -1);
+    int after_loss = hero_x_after(c.keys, c.pass);
+    EXPECT_EQ(after_loss < undisturbed, c.pauses) << after_loss << " against " << undisturbed;
+    EXPECT_EQ(paused_after_loss != 0, c.pauses);
+  }
+}
+
 }  // namespace

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <filesystem>
+#include <functional>
+
 #include "data/attributes.h"
+#include "data/game_info.h"
 #include "data/settings.h"
 #include "harness.h"
+#include "play_fixture.h"
+#include "shell/play_loop.h"
 #include "shell/program.h"
 #include "world/records.h"
 
@@ -65,6 +72,185 @@ TEST(Program, BackingOutOfLoadGameReturnsToTheMenuWithoutAFade) {
   // Four menu frames, one load-game frame (it opens on the Enter that chose
   // it), three menu frames: a fade would add at least sixteen more.
   EXPECT_EQ(platform_frames_presented() - before, 8);
+}
+
+const char settings_on_on[] = "1\n1\nHere are the settings for Music and Sound!\n";
+
+// What SETTINGS.txt holds while the program is still at a given pass.
+int settings_pass = -1;
+std::string settings_then;
+
+void read_settings_at_pass(int pass) {
+  if (pass == settings_pass) settings_then = read_file("SETTINGS.txt");
+}
+
+TEST(Program, ASwitchInTheOptionsIsWrittenAtOnce) {
+  struct switch_case {
+    const char* label;
+    std::vector<script_step> keys;
+    int pass;  // after the switch, with the options screen still open
+    const char* written;
+  };
+  // Main menu: two Downs and Enter open the options on the music item.
+  const switch_case cases[] = {
+      {"music off",
+       key_script({"-", "Down", "-", "Down", "-", "Enter", "-", "Enter", "-", "-", "Esc", "-", "Esc"}),
+       9, "0\n1\nHere are the settings for Music and Sound!\n"},
+      {"sound off",
+       key_script({"-", "Down", "-", "Down", "-", "Enter", "-", "Down", "-", "Enter", "-", "-",
+                   "Esc", "-", "Esc"}),
+       11, "1\n0\nHere are the settings for Music and Sound!\n"},
+      {"no switch, only moves",
+       key_script({"-", "Down", "-", "Down", "-", "Enter", "-", "Down", "-", "Down", "-", "-",
+                   "Esc", "-", "Esc"}),
+       11, settings_on_on},
+  };
+  for (const switch_case& c : cases) {
+    SCOPED_TRACE(c.label);
+    scoped_workdir dir(true);
+    write_file("SETTINGS.txt", settings_on_on);
+    load_game_data();
+    settings_pass = c.pass;
+    settings_then.clear();
+    platform_watch_passes(read_settings_at_pass);
+    platform_run_script(c.keys.data(), static_cast<int>(c.keys.size()));
+    main_menu_loop();
+    platform_watch_passes(nullptr);
+    EXPECT_EQ(settings_then, c.written);
+  }
+}
+
+// A fatal error ends the program with status 1; whether it saved first is
+// seen in the folder afterwards, so the child must share it.
+struct fast_death_tests {
+  std::string style = GTEST_FLAG_GET(death_test_style);
+  fast_death_tests() { GTEST_FLAG_SET(death_test_style, "fast"); }
+  ~fast_death_tests() { GTEST_FLAG_SET(death_test_style, style); }
+};
+
+void run_menu_to_its_end(std::initializer_list<const char*> words) {
+  auto keys = key_script(words);
+  platform_run_script(keys.data(), static_cast<int>(keys.size()), true);
+  main_menu_loop();
+}
+
+TEST(Program, AFatalErrorAfterStartUpWritesBothFiles) {
+  fast_death_tests fast;
+  scoped_workdir dir(true);
+  std::filesystem::remove("data/menu/htp.bmp");
+  load_game_data();
+  musicon = 0;
+  levelmax = 0;
+  // Options, then How to play, whose picture is missing.
+  EXPECT_EXIT(run_menu_to_its_end({"-", "Down", "-", "Down", "-", "Enter", "-", "Down", "-",
+                                   "Down", "-", "Enter"}),
+              testing::ExitedWithCode(1), "Error : Could not load data/menu/htp\\.bmp");
+  EXPECT_EQ(read_file("SETTINGS.txt"), "0\n1\nHere are the settings for Music and Sound!\n");
+  EXPECT_EQ(read_file("save.sav").substr(0, 3), "1\n\n");
+}
+
+using ProgramPlay = PlayFixture;
+
+TEST_F(ProgramPlay, ARefusedLevelFileAtATransitionWritesBothFiles) {
+  fast_death_tests fast;
+  level_parts over_at_once;
+  over_at_once.finish_x = over_at_once.start_x;
+  over_at_once.finish_y = over_at_once.start_y;
+  campaign({over_at_once, level_parts{}});
+  write_file(maps[2], "2000 1000\nthe rest is missing\n");
+  musicon = 0;
+  soundon = 1;
+  levelmax = 0;
+  EXPECT_EXIT(run_menu_to_its_end({"-", "Enter", "-", "-", "-"}), testing::ExitedWithCode(1),
+              "Error : [^\n]*test2\\.txt");
+  EXPECT_EQ(read_file("SETTINGS.txt"), "0\n1\nHere are the settings for Music and Sound!\n");
+  EXPECT_EQ(read_file("save.sav").substr(0, 3), "2\n\n");
+}
+
+TEST(Program, AFatalErrorDuringStartUpWritesNothing) {
+  fast_death_tests fast;
+  scoped_workdir dir(true);
+  // A whole session first: what it leaves armed must not outlive it.
+  load_game_data();
+  run_menu({"-", "Esc"});
+  std::filesystem::remove("SETTINGS.txt");
+  std::filesystem::remove("save.sav");
+  std::filesystem::remove("data/menu/cursor.bmp");
+  EXPECT_EXIT(load_game_data(), testing::ExitedWithCode(1),
+              "Error : Could not load data/menu/cursor\\.bmp");
+  EXPECT_FALSE(std::filesystem::exists("SETTINGS.txt"));
+  EXPECT_FALSE(std::filesystem::exists("save.sav"));
+}
+
+// The signal handlers of the test process are put back afterwards.
+struct kept_signal_handlers {
+  struct sigaction saved[3];
+  static constexpr int numbers[3] = {SIGTERM, SIGINT, SIGHUP};
+  kept_signal_handlers() {
+    for (int i = 0; i < 3; i++) sigaction(numbers[i], nullptr, &saved[i]);
+  }
+  ~kept_signal_handlers() {
+    for (int i = 0; i < 3; i++) sigaction(numbers[i], &saved[i], nullptr);
+  }
+};
+
+int signal_to_raise = 0;
+int raise_at_pass = -1;
+
+// A signal that went unseen ends the program a little later, so the test
+// fails on the pass count instead of hanging.
+void raise_signal_at_pass(int pass) {
+  if (pass == raise_at_pass) std::raise(signal_to_raise);
+  if (pass == raise_at_pass + 20) platform_request_quit();
+}
+
+TEST_F(ProgramPlay, ASignalEndsTheGameThroughItsExitPath) {
+  kept_signal_handlers kept;
+  struct signal_case {
+    const char* label;
+    int number;
+    int pass;  // the menu is up at pass 1, the run at pass 4
+  };
+  const signal_case cases[] = {
+      {"SIGTERM in the main menu", SIGTERM, 1}, {"SIGINT in the main menu", SIGINT, 1},
+      {"SIGHUP in the main menu", SIGHUP, 1},   {"SIGTERM in play", SIGTERM, 4},
+      {"SIGINT in play", SIGINT, 4},            {"SIGHUP in play", SIGHUP, 4},
+  };
+  for (const signal_case& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::filesystem::remove("SETTINGS.txt");
+    std::filesystem::remove("save.sav");
+    platform_catch_quit_signals();
+    musicon = 0;
+    levelmax = 0;
+    int ticks_before = frame_counter;
+    signal_to_raise = c.number;
+    raise_at_pass = c.pass;
+    platform_watch_passes(raise_signal_at_pass);
+    // Nothing in the script ends the program: only the signal can. New
+    // game, then the hero walks.
+    auto keys = key_script({"-", "-", "Enter", "Right", "Right", "Right", "Right", "Right"});
+    platform_run_script(keys.data(), static_cast<int>(keys.size()));
+    main_menu_loop();
+    platform_watch_passes(nullptr);
+    EXPECT_TRUE(platform_quit_requested());
+    platform_clear_quit();
+    // It ended right after the pass that saw the signal, in play or not.
+    EXPECT_EQ(platform_script_passes(), c.pass + 1);
+    EXPECT_EQ(frame_counter > ticks_before, c.pass >= 3);
+    EXPECT_EQ(read_file("SETTINGS.txt"), "0\n1\nHere are the settings for Music and Sound!\n");
+    EXPECT_EQ(read_file("save.sav").substr(0, 3), "1\n\n");
+  }
+}
+
+TEST(Program, ASecondSignalOfTheSameKindEndsTheProgramAtOnce) {
+  fast_death_tests fast;
+  kept_signal_handlers kept;
+  platform_catch_quit_signals();
+  std::raise(SIGTERM);
+  EXPECT_TRUE(platform_quit_requested());
+  platform_clear_quit();
+  EXPECT_EXIT(std::raise(SIGTERM), testing::KilledBySignal(SIGTERM), "");
 }
 
 }  // namespace

@@ -7,7 +7,16 @@
 #include "procedures/picture_file.h"
 #include "shell/platform.h"
 
+static void (*before_fatal_exit)() = nullptr;
+
+void set_before_fatal_exit(void (*hook)()) { before_fatal_exit = hook; }
+
 void fatal_error(const char* format, ...) {
+  // Removed before it runs, so a failure inside it cannot come back here.
+  if (void (*hook)() = before_fatal_exit) {
+    before_fatal_exit = nullptr;
+    hook();
+  }
   char text[600];
   int used = std::snprintf(text, sizeof text, "Error : ");
   va_list args;

@@ -13,5 +13,9 @@ BITMAP* load_verified(const char* path, const char* label = nullptr);
 BITMAP* create_verified(int w, int h, const char* label);
 
 // Leaves graphics mode, shows "Error : " and the formatted text, exits with 1.
+// The hook, when one is set, runs first (once).
 [[noreturn]] void fatal_error(const char* format, ...)
     __attribute__((format(printf, 1, 2)));
+// The program sets one once start-up is over, to save what the session has
+// reached before a fatal error ends it; nullptr removes it.
+void set_before_fatal_exit(void (*hook)());

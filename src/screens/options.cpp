@@ -34,6 +34,8 @@ static void switch_item(BITMAP* work, int item, int& press, int& running) {
   if (key[KEY_ENTER] && press == 0) {
     if (item == 1) switch_music();
     if (item == 2) soundon = soundon ? 0 : 1;
+    // Kept at once: a kill or a crash later must not undo the switch.
+    if (item == 1 || item == 2) save_settings();
     if (item == 5) running = 0;
     press = 1;
   } else if (none_down(false)) {

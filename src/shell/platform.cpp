@@ -1,6 +1,9 @@
 #include "shell/platform.h"
 
+#include <signal.h>
+
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -46,10 +49,16 @@ static void fail_start(const char* what) {
   std::exit(1);
 }
 
+// A mode switch makes X send focus events of its own (the fullscreen grab and
+// its release, the new window); the input thread hands them on for a while
+// after the switch has returned. None of them is the player leaving.
+static std::atomic<long long> focus_settles_at_ms{0};
+constexpr int switch_settle_ms = 500;
+
 // A fullscreen game holds the keyboard, and X sends it focus events for its
 // own grabs; only a window can really lose the focus to another program.
 static void window_lost_focus() {
-  if (!fullscreen) platform_report_focus_loss();
+  if (!fullscreen && now_ms() >= focus_settles_at_ms.load()) platform_report_focus_loss();
 }
 
 static void window_setup() {
@@ -63,6 +72,7 @@ static void window_setup() {
 }
 
 static void toggle_fullscreen() {
+  focus_settles_at_ms = LLONG_MAX;
   int wanted = fullscreen ? GFX_AUTODETECT_WINDOWED : GFX_AUTODETECT_FULLSCREEN;
   if (set_gfx_mode(wanted, 640, 480, 0, 0) == 0) {
     fullscreen = !fullscreen.load();
@@ -71,6 +81,8 @@ static void toggle_fullscreen() {
   }
   window_setup();
   if (shown) blit(shown, screen, 0, 0, 0, 0, screen->w, screen->h);
+  focus_settles_at_ms = now_ms() + switch_settle_ms;
+  focus_lost = false;
 }
 
 bool platform_take_focus_loss() { return focus_lost.exchange(false); }
@@ -98,8 +110,25 @@ static void desktop_keys() {
   f12_held = key[KEY_F12];
 }
 
+static void quit_on_signal(int) { quit_requested = true; }
+
+void platform_catch_quit_signals() {
+  struct sigaction action {};
+  action.sa_handler = quit_on_signal;
+  sigemptyset(&action.sa_mask);
+  // A second signal of the same kind ends the program at once, for a game
+  // stuck where it cannot see the request (a message waiting for OK).
+  action.sa_flags = SA_RESTART | SA_RESETHAND;
+  constexpr int quit_signals[] = {SIGTERM, SIGINT, SIGHUP};
+  for (int number : quit_signals) sigaction(number, &action, nullptr);
+}
+
 void platform_start() {
   if (allegro_init() != 0) fail_start("Could not start Allegro");
+  // The X system driver, started by allegro_init, puts in handlers that shut
+  // the library down inside the signal and hang or crash on its locks; these
+  // replace them for the rest of the program.
+  platform_catch_quit_signals();
   if (install_keyboard() != 0) fail_start("Could not install the keyboard");
   if (install_timer() != 0) fail_start("Could not install the timer");
   // Without a sound device the game runs silent.
@@ -114,6 +143,7 @@ void platform_start() {
   fullscreen = is_windowed_mode() == 0;
   window_setup();
   shown = create_bitmap(screen->w, screen->h);
+  if (shown) clear_bitmap(shown);
   // Start-up takes less than a tick on a fast machine; the main menu only
   // runs while ticks are due, so wait for the first one.
   while (speed_counter.load() <= 0) rest(1);

@@ -31,6 +31,9 @@ void platform_wait_retrace();
 bool platform_quit_requested();
 void platform_request_quit();
 void platform_clear_quit();
+// SIGTERM, SIGINT and SIGHUP only raise the quit request, so that the game
+// leaves through its exit path and writes its files; platform_start calls it.
+void platform_catch_quit_signals();
 
 // Whether the window lost the focus since the last call; the play loop
 // pauses on it. The library's switch callback reports it.

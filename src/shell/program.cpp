@@ -5,6 +5,7 @@
 #include "data/flags.h"
 #include "data/game_info.h"
 #include "data/settings.h"
+#include "procedures/resource_check.h"
 #include "procedures/samples.h"
 #include "screens/load_game.h"
 #include "screens/main_menu.h"
@@ -21,6 +22,11 @@ void load_game_data() {
   take_menu();
   take_save();
   take_settings();
+}
+
+static void save_player_files() {
+  save_game();
+  save_settings();
 }
 
 static void start_menu_music() {
@@ -42,6 +48,10 @@ static void play_run() {
 void main_menu_loop() {
   int choice = 1;
   int running = 1;
+  // From here on the session has something to lose: a fatal error (a refused
+  // level file, a missing picture) writes the player's files before it ends
+  // the program. A failure during start-up writes nothing.
+  set_before_fatal_exit(save_player_files);
   start_menu_music();
   while (running == 1 && !platform_quit_requested()) {
     menus(&choice);
@@ -57,8 +67,8 @@ void main_menu_loop() {
       running = 0;
     }
   }
-  save_game();
-  save_settings();
+  save_player_files();
+  set_before_fatal_exit(nullptr);
 }
 
 int run_program() {
