@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -222,6 +223,10 @@ std::vector<std::string> fades_in(const frame_recorder& recording) {
     for (bool fading_in : {true, false})
       kinds.push_back({speed, fading_in, real_fade(plain, speed, fading_in).size()});
   destroy_bitmap(plain);
+  // The slower fade first: its first steps at a plain colour can be the
+  // same frames as a faster fade of a dimmer picture, never the other way.
+  std::sort(kinds.begin(), kinds.end(),
+            [](const kind& a, const kind& b) { return a.length > b.length; });
 
   std::vector<std::string> found;
   size_t i = 0;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "data/attributes.h"
+#include "harness.h"
 #include "procedures/camera.h"
+#include "shell/play_loop.h"
 #include "world/records.h"
 
 namespace {
@@ -11,27 +13,48 @@ namespace {
 // An odd-sized hero, so that the halves of his size truncate.
 class Camera : public testing::Test {
  protected:
-  int player_x_ = player_x, player_y_ = player_y, weight_ = weight, height_ = height;
-  player_record playerf_ = playerf;
+  kept<int> player_x_{player_x}, player_y_{player_y}, weight_{weight}, height_{height};
+  kept<int> mapx_{mapx}, mapy_{mapy};
+  kept<player_record> playerf_{playerf};
   Camera() {
     weight = 21;
     height = 41;
   }
-  ~Camera() override {
-    player_x = player_x_;
-    player_y = player_y_;
-    weight = weight_;
-    height = height_;
-    playerf = playerf_;
-  }
-  // The hero's place on the screen, as the play loop sets it before drawing.
+  // The hero's place on the screen, set by the play loop before drawing.
   static void stand(int x, int y, int level_w, int level_h) {
     player_x = x;
     player_y = y;
-    playerf.screen_x = x < 320 ? x : x > level_w - 320 ? 640 - (level_w - x) : 320;
-    playerf.screen_y = y < 240 ? y : y > level_h - 240 ? 480 - (level_h - y) : 240;
+    mapx = level_w;
+    mapy = level_h;
+    position_setting();
   }
 };
+
+TEST_F(Camera, TheScreenFollowsTheHeroAndStopsAtTheLevelsEdges) {
+  struct follow_case {
+    const char* label;
+    int x, y, level_w, level_h;
+    int screen_x, screen_y;
+  };
+  const follow_case cases[] = {
+      {"near the top-left the hero walks across the screen", 100, 50, 3000, 2000, 100, 50},
+      {"the last place before the screen follows", 319, 239, 3000, 2000, 319, 239},
+      {"followed from there on", 320, 240, 3000, 2000, 320, 240},
+      {"mid-level", 1500, 1000, 3000, 2000, 320, 240},
+      {"the last place before the far edge stops it", 2680, 1760, 3000, 2000, 320, 240},
+      {"one pixel beyond it", 2681, 1761, 3000, 2000, 321, 241},
+      {"at the far corner", 2990, 1990, 3000, 2000, 630, 470},
+      {"left of and above the level", -12, -30, 3000, 2000, -12, -30},
+      {"a level narrower and lower than the screen, near its start", 150, 100, 500, 300, 150, 100},
+      {"a level narrower and lower than the screen, past its middle", 400, 250, 500, 300, 540, 430},
+  };
+  for (const follow_case& c : cases) {
+    playerf.screen_x = playerf.screen_y = -999;
+    stand(c.x, c.y, c.level_w, c.level_h);
+    EXPECT_EQ(playerf.screen_x, c.screen_x) << c.label;
+    EXPECT_EQ(playerf.screen_y, c.screen_y) << c.label;
+  }
+}
 
 TEST_F(Camera, BackgroundScrollsAtATenthAndStopsAtItsFarEdge) {
   struct back_case {

@@ -41,6 +41,7 @@ struct Credits : testing::Test {
         if (rgb_at(screen, x, row) != background) colours.insert(rgb_at(screen, x, row));
     return colours;
   }
+  static int rgb_at_colour(int c) { return (getr16(c) << 16) | (getg16(c) << 8) | getb16(c); }
   bool screen_is_bare() const {
     for (int y = 0; y < 480; y++)
       for (int x = 0; x < 640; x++)
@@ -80,57 +81,134 @@ TEST_F(Credits, EndsOnAFreshKeyOrAtTheEndOfTheRoll) {
   }
 }
 
-// The list starts just below the screen: row k of the built-in font's 8
-// pixel lines sits at 480 + 8k - scroll.
-struct position_case {
-  const char* name;
-  int passes;
-  int y;  // of the line's top
-  int x;
-  int colour;  // 0xRRGGBB
-  const char* text;  // compared pixel for pixel when given
+// Frames of a roll, kept whole at the passes asked for.
+std::vector<int> frames_wanted;
+std::vector<BITMAP*> frames_kept;
+int frames_seen = 0;
+
+void keep_wanted_frame(BITMAP* frame) {
+  frames_seen++;
+  for (int wanted : frames_wanted)
+    if (wanted == frames_seen) {
+      BITMAP* copy = create_bitmap(640, 480);
+      blit(frame, copy, 0, 0, 0, 0, 640, 480);
+      frames_kept.push_back(copy);
+    }
+}
+
+struct credit_row {
+  int row, x;
+  int rgb;
+  const char* text;  // compared pixel for pixel when the text is fixed
 };
 
-TEST_F(Credits, LinesRollUpFromBelowTheScreen) {
-  const position_case cases[] = {
-      {"first heading on the bottom edge", 1, 479, 370, 0x000000, "Programmer"},
-      {"the second pass has not moved yet", 2, 479, 370, 0x000000, "Programmer"},
-      {"then a pixel a pass", 3, 478, 370, 0x000000, "Programmer"},
-      {"first heading mid-roll", 300, 181, 370, 0x000000, "Programmer"},
-      {"a name in white", 300, 205, 326, 0xFFFFFF, nullptr},
-      {"the closing line in green", 1321, 240, 339, 0x00FF00, nullptr},
-  };
-  for (const position_case& c : cases) {
-    SCOPED_TRACE(c.name);
-    // Runs exactly `passes` passes: the close request arrives after the last.
+// Headings black, names white, the closing line green; the list starts just
+// below the screen and moves up a pixel a pass.
+const credit_row rows[] = {
+    {0, 370, 0x000000, "Programmer"},
+    {3, 326, 0xFFFFFF, nullptr},
+    {13, 370, 0x000000, "2D Artists"},
+    {17, 350, 0xFFFFFF, nullptr},
+    {20, 346, 0xFFFFFF, nullptr},
+    {23, 351, 0xFFFFFF, nullptr},
+    {26, 340, 0xFFFFFF, nullptr},
+    {36, 350, 0x000000, "Level Designers"},
+    {39, 350, 0xFFFFFF, nullptr},
+    {42, 346, 0xFFFFFF, nullptr},
+    {45, 350, 0xFFFFFF, nullptr},
+    {48, 349, 0xFFFFFF, nullptr},
+    {51, 350, 0xFFFFFF, nullptr},
+    {54, 350, 0xFFFFFF, nullptr},
+    {57, 350, 0xFFFFFF, nullptr},
+    {60, 350, 0xFFFFFF, nullptr},
+    {63, 350, 0xFFFFFF, nullptr},
+    {73, 390, 0x000000, "Ideas"},
+    {76, 320, 0xFFFFFF, nullptr},
+    {79, 280, 0xFFFFFF, nullptr},
+    {82, 380, 0x000000, "Thanks to :"},
+    {85, 330, 0xFFFFFF, "All who give us ideas!"},
+    {95, 340, 0x000000, "Coordinator teachers"},
+    {98, 354, 0xFFFFFF, nullptr},
+    {111, 320, 0xFFFFFF, "Thanks for playing the game!"},
+    {120, 290, 0xFFFFFF, nullptr},
+    {130, 390, 0x000000, "VISIT :"},
+    {135, 339, 0x00FF00, nullptr},
+};
+
+TEST_F(Credits, EveryLineInItsRowPlaceAndColour) {
+  // Three frames that show every row whole: the list moved up by 480, 960
+  // and 1088 pixels, that is rows 0-59, 60-119 and 76-135 on the screen.
+  const int scrolls[] = {480, 960, 1088};
+  frames_wanted.clear();
+  for (int scroll : scrolls) frames_wanted.push_back(scroll + 1);
+  frames_kept.clear();
+  frames_seen = 0;
+  std::vector<script_step> keys(scrolls[2] + 1, script_step{1, {}});
+  platform_run_script(keys.data(), static_cast<int>(keys.size()), true);
+  platform_watch_presents(keep_wanted_frame);
+  credits();
+  platform_watch_presents(nullptr);
+  ASSERT_EQ(frames_kept.size(), 3u);
+
+  for (int shot = 0; shot < 3; shot++) {
+    BITMAP* frame = frames_kept[shot];
+    int first_row = (scrolls[shot] - 480) / 8;
+    for (int band = 0; band < 60; band++) {
+      int row = first_row + band, y = band * 8;
+      const credit_row* line = nullptr;
+      for (const credit_row& r : rows)
+        if (r.row == row) line = &r;
+      SCOPED_TRACE(testing::Message() << "row " << row << " in frame " << shot);
+      std::set<int> colours;
+      int leftmost = 640;
+      for (int yy = y; yy < y + 8; yy++)
+        for (int x = 0; x < 640; x++)
+          if (rgb_at(frame, x, yy) != background) {
+            colours.insert(rgb_at(frame, x, yy));
+            leftmost = std::min(leftmost, x);
+          }
+      if (line == nullptr) {
+        EXPECT_TRUE(colours.empty());
+        continue;
+      }
+      int colour = makecol(line->rgb >> 16, (line->rgb >> 8) & 0xFF, line->rgb & 0xFF);
+      EXPECT_EQ(colours, std::set<int>{rgb_at_colour(colour)});
+      EXPECT_GE(leftmost, line->x);
+      EXPECT_LT(leftmost, line->x + 8);
+      if (line->text == nullptr) continue;
+      BITMAP* expected = create_bitmap(640, 8);
+      blit(picture, expected, 0, y, 0, 0, 640, 8);
+      textout_ex(expected, font, line->text, line->x, 0, colour, -1);
+      int differing = 0;
+      for (int yy = 0; yy < 8; yy++)
+        for (int x = 0; x < 640; x++) differing += getpixel(frame, x, y + yy) != getpixel(expected, x, yy);
+      destroy_bitmap(expected);
+      EXPECT_EQ(differing, 0);
+    }
+  }
+  for (BITMAP* frame : frames_kept) destroy_bitmap(frame);
+  frames_kept.clear();
+}
+
+TEST_F(Credits, TheRollStartsJustBelowTheScreen) {
+  // In the first pass "Programmer" shows at most its top pixel row, on the
+  // screen's bottom edge; the list moves up from the third pass on.
+  const struct {
+    int passes, y;
+  } cases[] = {{1, 479}, {2, 479}, {3, 478}, {10, 471}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.passes);
     std::vector<script_step> keys(c.passes, script_step{1, {}});
     platform_run_script(keys.data(), c.passes, true);
     credits();
     ASSERT_EQ(platform_script_passes(), c.passes);
-
-    int colour = makecol(c.colour >> 16, (c.colour >> 8) & 0xFF, c.colour & 0xFF);
-    EXPECT_EQ(text_colours(c.y), std::set<int>{(getr16(colour) << 16) | (getg16(colour) << 8) |
-                                               getb16(colour)});
-    int leftmost = 640;
-    for (int y = std::max(c.y, 0); y < std::min(c.y + 8, 480); y++)
-      for (int x = 0; x < 640; x++)
-        if (rgb_at(screen, x, y) != background) leftmost = std::min(leftmost, x);
-    EXPECT_GE(leftmost, c.x);
-    EXPECT_LT(leftmost, c.x + 8);
-    if (c.text == nullptr) continue;
-
     BITMAP* expected = create_bitmap(640, 480);
     blit(picture, expected, 0, 0, 0, 0, 640, 480);
-    textprintf_ex(expected, font, c.x, c.y, colour, -1, "%s", c.text);
+    textout_ex(expected, font, "Programmer", 370, c.y, makecol(0, 0, 0), -1);
     int differing = 0;
-    int text_pixels = 0;
-    for (int y = std::max(c.y - 4, 0); y < std::min(c.y + 12, 480); y++)
-      for (int x = 0; x < 640; x++) {
-        differing += rgb_at(screen, x, y) != rgb_at(expected, x, y);
-        text_pixels += rgb_at(expected, x, y) != background;
-      }
+    for (int y = 400; y < 480; y++)
+      for (int x = 0; x < 640; x++) differing += getpixel(screen, x, y) != getpixel(expected, x, y);
     destroy_bitmap(expected);
-    EXPECT_GT(text_pixels, 0);
     EXPECT_EQ(differing, 0);
   }
 }

@@ -1,20 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/attributes.h"
 #include "data/settings.h"
 #include "harness.h"
+#include "play_fixture.h"
+#include "replay_runner.h"
 #include "screens/info_screens.h"
 #include "screens/menu_files.h"
 
 namespace {
-
-// Frames of one fade: speed 16 fades in over 16 steps and then shows the
-// picture, and out over 15 steps and then fills black; speed 8 takes twice
-// the steps.
-constexpr int fade_in_16 = 16 + 1;
-constexpr int fade_out_16 = 15 + 1;
-constexpr int fade_in_8 = 32 + 1;
-constexpr int fade_out_8 = 31 + 1;
 
 BITMAP* solid(int rgb) {
   BITMAP* bmp = create_bitmap(640, 480);
@@ -78,15 +74,16 @@ bool screen_black() {
 struct screen_case {
   const char* name;
   void (*show)();
-  int fade_frames;
+  int rgb;  // of its picture
+  std::vector<std::string> fades;
   bool ends_on_options;  // otherwise black
 };
 
 TEST_F(InfoScreens, CloseOnAFreshConfirmingKeyOnly) {
   const screen_case screens[] = {
-      {"how to play", howtoplay, 2 * (fade_out_16 + fade_in_16), true},
-      {"game over", game_over, fade_in_16 + fade_out_16, false},
-      {"congratulations", congratulations, fade_in_8 + fade_out_8, false},
+      {"how to play", howtoplay, 0x808080, {"out 16", "in 16", "out 16", "in 16"}, true},
+      {"game over", game_over, 0x800000, {"in 16", "out 16"}, false},
+      {"congratulations", congratulations, 0x008000, {"in 8", "out 8"}, false},
   };
   // Each closes on its last step.
   const std::vector<script_step> scripts[] = {
@@ -103,16 +100,64 @@ TEST_F(InfoScreens, CloseOnAFreshConfirmingKeyOnly) {
       SCOPED_TRACE(testing::Message() << s.name << ", script of " << keys.size() << " steps");
       clear_to_color(screen, makecol(255, 255, 255));
       platform_run_script(keys.data(), static_cast<int>(keys.size()), true);
-      int frames_before = platform_frames_presented();
+      frame_recorder seen;
       s.show();
       int passes = platform_script_passes() + 1;
       EXPECT_EQ(passes, static_cast<int>(keys.size()));
-      EXPECT_EQ(platform_frames_presented() - frames_before - passes, s.fade_frames);
+      EXPECT_EQ(fades_in(seen), s.fades);
+      // The end of the fade-in and each pass of the wait show the picture.
+      BITMAP* picture = solid(s.rgb);
+      frame_grid shown = grid_of(picture);
+      destroy_bitmap(picture);
+      EXPECT_EQ(std::count(seen.frames.begin(), seen.frames.end(), shown),
+                passes + 1);
       if (s.ends_on_options)
         EXPECT_TRUE(screen_matches(option.background));
       else
         EXPECT_TRUE(screen_black());
     }
+  }
+}
+
+// A run ends on game over when the player quits, after a fade to black; on
+// congratulations when the last level is done, straight from its last scene.
+using EndScreens = PlayFixture;
+
+TEST_F(EndScreens, AQuitShowsGameOverAndAFinishedCampaignCongratulations) {
+  level_parts finish_ahead;
+  finish_ahead.finish_x = 200;
+  finish_ahead.finish_y = 560;
+  const struct {
+    const char* name;
+    level_parts level;
+    const char* replay;
+    const char* shown;
+    const char* not_shown;
+    std::vector<std::string> fades;
+  } cases[] = {
+      {"quit from the in-game menu", level_parts{},
+       "0 Esc\n1 -\n2 Down\n3 -\n4 Down\n5 -\n6 Enter\n7 -\n20 Enter\n21 -\n200 end\n",
+       "data/menu/gameover.bmp", "data/menu/congratulations.bmp",
+       {"in 8", "out 8", "in 16", "out 16"}},
+      {"the last level finished", finish_ahead, "0 Right\n21 -\n40 Enter\n41 -\n200 end\n",
+       "data/menu/congratulations.bmp", "data/menu/gameover.bmp",
+       {"in 8", "in 8", "in 8", "out 8"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    campaign({c.level});
+    frame_recorder seen;
+    play_replay_text(c.replay);
+    EXPECT_LT(platform_script_passes(), 200);
+    EXPECT_EQ(fades_in(seen), c.fades);
+    BITMAP* shown = load_bitmap(c.shown, nullptr);
+    BITMAP* not_shown = load_bitmap(c.not_shown, nullptr);
+    ASSERT_TRUE(shown && not_shown);
+    EXPECT_NE(std::find(seen.frames.begin(), seen.frames.end(), grid_of(shown)), seen.frames.end());
+    EXPECT_EQ(std::find(seen.frames.begin(), seen.frames.end(), grid_of(not_shown)),
+              seen.frames.end());
+    destroy_bitmap(shown);
+    destroy_bitmap(not_shown);
   }
 }
 

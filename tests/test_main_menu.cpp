@@ -1,12 +1,38 @@
 #include <gtest/gtest.h>
 
+#include "data/game_info.h"
+#include "data/settings.h"
 #include "harness.h"
+#include "play_fixture.h"
 #include "screens/main_menu.h"
 #include "screens/menu_files.h"
+#include "shell/program.h"
 
 namespace {
 
+constexpr int marker_y[] = {0, 70, 144, 226, 299};
+
+// Where the screen shows the 32 by 32 marker, framed by the background: the
+// item, or 0 for none or several.
+int marked_item() {
+  int found = 0;
+  for (int item = 1; item <= 4; item++) {
+    int y = marker_y[item];
+    int cursor = getpixel(menu.cursor, 0, 0), background = getpixel(menu.background, 0, 0);
+    bool marked = getpixel(screen, 130, y) == cursor && getpixel(screen, 161, y + 31) == cursor &&
+                  getpixel(screen, 129, y) == background &&
+                  getpixel(screen, 162, y + 31) == background &&
+                  getpixel(screen, 130, y - 1) == background &&
+                  getpixel(screen, 161, y + 32) == background;
+    if (!marked) continue;
+    if (found != 0) return 0;
+    found = item;
+  }
+  return found;
+}
+
 struct MainMenu : testing::Test {
+  kept<menu_screen> kept_menu{menu};
   void SetUp() override {
     menu.background = create_bitmap(640, 480);
     clear_to_color(menu.background, makecol(0x10, 0x20, 0x40));
@@ -53,16 +79,22 @@ TEST_F(MainMenu, KeySequencesChooseItems) {
   }
 }
 
-TEST_F(MainMenu, LastFrameShowsMarkerOnChosenItem) {
-  const int marker_y[] = {0, 70, 144, 226, 299};
-  auto keys = key_script({"-", "Down", "-", "Down", "-", "Enter"});
-  platform_run_script(keys.data(), static_cast<int>(keys.size()));
-  int choice = 1;
-  menus(&choice);
-  for (int item = 1; item <= 4; item++) {
-    BITMAP* expected = item == 3 ? menu.cursor : menu.background;
-    EXPECT_EQ(getpixel(screen, 130 + 16, marker_y[item] + 16), getpixel(expected, 0, 0))
-        << "item " << item;
+TEST_F(MainMenu, TheMarkerStandsBesideTheChosenItem) {
+  const struct {
+    int item;
+    std::vector<script_step> keys;
+  } cases[] = {
+      {1, key_script({"-", "Down", "-", "Up", "-", "Enter"})},
+      {2, key_script({"-", "Down", "-", "Enter"})},
+      {3, key_script({"-", "Down", "-", "Down", "-", "Enter"})},
+      {4, key_script({"-", "Down", "-", "Down", "-", "Down", "-", "Enter"})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    platform_run_script(c.keys.data(), static_cast<int>(c.keys.size()));
+    int choice = 1;
+    EXPECT_EQ(menus(&choice), c.item);
+    EXPECT_EQ(marked_item(), c.item);
   }
 }
 
@@ -74,6 +106,56 @@ TEST_F(MainMenu, NoTickDueReturnsGivenItemWithoutAFrame) {
   int choice = 2;
   EXPECT_EQ(menus(&choice), 2);
   EXPECT_EQ(platform_frames_presented(), before);
+}
+
+// After a run, the options or the load-game screen, the main menu comes back
+// with the item that was chosen still marked.
+struct MainMenuLoop : PlayFixture {
+  kept<menu_screen> kept_menu{menu};
+  kept<int> kept_musicon{musicon};
+  void SetUp() override {
+    PlayFixture::SetUp();
+    musicon = 0;
+    menu.background = create_bitmap(640, 480);
+    clear_to_color(menu.background, makecol(0x10, 0x20, 0x40));
+    menu.cursor = create_bitmap(32, 32);
+    clear_to_color(menu.cursor, makecol(0xF8, 0xFC, 0x00));
+  }
+  void TearDown() override {
+    destroy_bitmap(menu.background);
+    destroy_bitmap(menu.cursor);
+  }
+};
+
+TEST_F(MainMenuLoop, TheChoiceIsKeptAcrossVisits) {
+  const struct {
+    const char* name;
+    std::vector<script_step> keys;  // ending on the main menu
+    int marked;
+  } cases[] = {
+      {"a new game quit from the in-game menu",
+       key_script({"-", "Down", "-", "Up", "-", "Enter", "-", "Esc", "-", "Down", "-", "Down", "-",
+                   "Enter", "-", "Enter", "-", "-"}),
+       1},
+      {"a loaded game quit from the in-game menu",
+       key_script({"-", "Down", "-", "Enter", "-", "Enter", "-", "Esc", "-", "Down", "-", "Down",
+                   "-", "Enter", "-", "Enter", "-", "-"}),
+       2},
+      {"the load-game screen backed out of",
+       key_script({"-", "Down", "-", "Enter", "Esc", "-", "-"}), 2},
+      {"the options", key_script({"-", "Down", "-", "Down", "-", "Enter", "-", "Esc", "-", "-"}),
+       3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The window is closed after the last step: the menu then shows no
+    // further frame.
+    platform_run_script(c.keys.data(), static_cast<int>(c.keys.size()), true);
+    main_menu_loop();
+    platform_clear_quit();
+    EXPECT_EQ(platform_script_passes(), static_cast<int>(c.keys.size()));
+    EXPECT_EQ(marked_item(), c.marked);
+  }
 }
 
 }  // namespace

@@ -296,7 +296,8 @@ def arguments():
                     "that left them green.")
     parser.add_argument("file", help="source file, relative to the tree or absolute inside it")
     parser.add_argument("--filter", default="*",
-                        help="gtest filter for the tests to run (default: all)")
+                        help="gtest filter for the tests to run (default: all); write "
+                             "--filter=-Slow.* for a filter that starts with a minus")
     parser.add_argument("--lines", type=parse_lines, help="only lines FIRST-LAST")
     parser.add_argument("--limit", type=int, help="try at most this many mutants")
     parser.add_argument("--sample", type=int, help="try this many mutants chosen at random")

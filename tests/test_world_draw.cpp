@@ -1,0 +1,321 @@
+// The level as drawn around the hero: which layer lies over which, the
+// explosion's life, the monsters' facing rows, and the frozen scene.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "data/attributes.h"
+#include "harness.h"
+#include "shell/play_loop.h"
+#include "world/records.h"
+#include "world/world_draw.h"
+
+namespace {
+
+int colour(int rgb) { return makecol(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+BITMAP* solid(int w, int h, int rgb) {
+  BITMAP* bmp = create_bitmap(w, h);
+  clear_to_color(bmp, colour(rgb));
+  return bmp;
+}
+
+// A sheet of `columns` by `rows` frames of w by h, frame (c, r) in
+// frame_rgb(c, r).
+int frame_rgb(int c, int r) { return 0x200000 * (r + 1) + 0x000C00 * c + 0x40; }
+
+BITMAP* sheet(int columns, int rows, int w, int h) {
+  BITMAP* bmp = create_bitmap(columns * w, rows * h);
+  for (int r = 0; r < rows; r++)
+    for (int c = 0; c < columns; c++)
+      rectfill(bmp, c * w, r * h, c * w + w - 1, r * h + h - 1, colour(frame_rgb(c, r)));
+  return bmp;
+}
+
+constexpr int background_rgb = 0x103050;
+
+// The hero, sized 0 by 0, stands at (100, 100) of a 3000 by 2000 level, so a
+// world point lands at the same screen point. Everything the drawing reads
+// is set here and put back afterwards.
+struct WorldDraw : testing::Test {
+  kept<int> k1{player_x}, k2{player_y}, k3{weight}, k4{height}, k5{mapx}, k6{mapy};
+  kept<int> k7{objacc}, k8{movacc}, k9{pwuacc}, k10{illacc}, k11{anmacc}, k12{monacc};
+  kept<int> k13{nrlaser}, k14{monsters}, k15{health};
+  kept<player_record> k16{playerf};
+  kept<stage_record> k17{stage};
+  kept<steam_record> k18{steam};
+  kept<game_attributes> k19{gameop};
+  kept<decltype(world)> k20{world};
+  kept<decltype(movep)> k21{movep};
+  kept<decltype(powerup)> k22{powerup};
+  kept<decltype(illuzionary)> k23{illuzionary};
+  kept<decltype(animation)> k24{animation};
+  kept<decltype(monster)> k25{monster};
+  kept<decltype(laser)> k26{laser};
+
+  std::vector<BITMAP*> made;
+  BITMAP* buffer = nullptr;
+  BITMAP* map = nullptr;
+  BITMAP* laser_sprite = nullptr;
+
+  BITMAP* keep(BITMAP* bmp) {
+    made.push_back(bmp);
+    return bmp;
+  }
+
+  void SetUp() override { reset(); }
+  void TearDown() override { release(); }
+  void release() {
+    for (BITMAP* bmp : made) destroy_bitmap(bmp);
+    made.clear();
+  }
+  void reset() {
+    release();
+    player_x = player_y = 100;
+    weight = height = 0;
+    mapx = 3000;
+    mapy = 2000;
+    position_setting();
+    objacc = movacc = pwuacc = illacc = anmacc = monacc = nrlaser = monsters = 0;
+    health = 100;
+    gameop.monster_frame_delay = gameop.powerup_frame_delay = gameop.animation_frame_delay = 6;
+    stage.background = keep(solid(640, 480, background_rgb));
+    map = keep(solid(640, 480, 0));
+    clear_to_color(map, bitmap_mask_color(map));
+    laser_sprite = keep(solid(32, 8, 0xF0F0F0));
+    steam.bitmap = keep(sheet(21, 1, 32, 32));
+    steam.frame = 200;  // long over
+    buffer = keep(create_bitmap(640, 480));
+    clear_bitmap(buffer);
+  }
+
+  // One thing of each kind, all 32 by 32 and standing still.
+  void add_monster(int x, int y, BITMAP* bmp) {
+    level_mover& m = monster[++monacc];
+    m = level_mover{};
+    m.x = x;
+    m.y = y;
+    m.w = m.h = 32;
+    m.bitmap = bmp;
+  }
+  void add_platform(int x, int y, BITMAP* bmp) {
+    movacc++;
+    world[objacc + movacc] = level_object{x, y, 32, 32, 0, 0, nullptr};
+    movep[movacc] = level_mover{};
+    movep[movacc].x = movep[movacc].x_end = x;
+    movep[movacc].y = movep[movacc].y_end = y;
+    movep[movacc].bitmap = bmp;
+  }
+  static void add(level_object* table, int& count, int x, int y, BITMAP* bmp) {
+    table[++count] = level_object{x, y, 32, 32, 0, 0, bmp};
+  }
+  void add_laser(int x, int y) { laser[++nrlaser] = laser_shot{x, y, 0, 1}; }
+  void light_map(int x, int y, int rgb) { rectfill(map, x, y, x + 31, y + 31, colour(rgb)); }
+  void explode(int x, int y) {
+    steam.x = x;
+    steam.y = y;
+    steam.frame = 0;
+  }
+  int at(int x, int y) const { return getpixel(buffer, x, y); }
+};
+
+enum layer { map_layer, monster_layer, platform_layer, powerup_layer, explosion_layer,
+             laser_layer, flag_layer, animation_layer };
+const char* const layer_names[] = {"map", "monster", "platform", "power-up", "explosion",
+                                   "laser", "flag", "animation"};
+
+// Things placed on a diagonal, each overlapping the one before it by an 8 by
+// 8 corner and no other: where two meet, the later one drawn shows.
+TEST_F(WorldDraw, LayersLieInTheirOrder) {
+  struct order_case {
+    const char* name;
+    std::vector<layer> bottom_to_top;
+    bool frozen;
+  };
+  const order_case cases[] = {
+      {"while the level runs",
+       {map_layer, monster_layer, platform_layer, powerup_layer, explosion_layer, laser_layer,
+        flag_layer, animation_layer},
+       false},
+      {"frozen",
+       {map_layer, platform_layer, powerup_layer, monster_layer, flag_layer, animation_layer,
+        laser_layer},
+       true},
+  };
+  for (const order_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    reset();
+    std::vector<int> shown_as;
+    for (size_t i = 0; i < c.bottom_to_top.size(); i++) {
+      int x = 40 + 24 * static_cast<int>(i), y = 60 + 24 * static_cast<int>(i);
+      int rgb = 0x300000 + 0x1C0C * static_cast<int>(i) + 0x18;
+      switch (c.bottom_to_top[i]) {
+        case map_layer: light_map(x, y, rgb); break;
+        case monster_layer: add_monster(x, y, keep(solid(32, 64, rgb))); break;
+        case platform_layer: add_platform(x, y, keep(solid(32, 32, rgb))); break;
+        case powerup_layer: add(powerup, pwuacc, x, y, keep(solid(32, 32, rgb))); break;
+        case explosion_layer:
+          explode(x, y);
+          rgb = frame_rgb(0, 0);
+          break;
+        case laser_layer:
+          // It flies 3 pixels to the right before it is drawn when the
+          // level runs.
+          add_laser(c.frozen ? x : x - 3, y);
+          laser_sprite = keep(solid(32, 32, rgb));
+          break;
+        case flag_layer: add(illuzionary, illacc, x, y, keep(solid(32, 32, rgb))); break;
+        case animation_layer: add(animation, anmacc, x, y, keep(solid(32, 32, rgb))); break;
+      }
+      shown_as.push_back(colour(rgb));
+    }
+    if (c.frozen) {
+      world_write(buffer, map, laser_sprite);
+    } else {
+      world_move(1, buffer, laser_sprite, nullptr, map);
+      world_move(2, buffer, laser_sprite, nullptr, map);
+    }
+    EXPECT_EQ(at(10, 10), colour(background_rgb));
+    for (size_t i = 0; i < shown_as.size(); i++) {
+      int corner = 40 + 24 * static_cast<int>(i);
+      int y_corner = 60 + 24 * static_cast<int>(i);
+      EXPECT_EQ(at(corner + 12, y_corner + 12), shown_as[i])
+          << layer_names[c.bottom_to_top[i]] << " alone";
+      if (i > 0) {
+        EXPECT_EQ(at(corner + 4, y_corner + 4), shown_as[i])
+            << layer_names[c.bottom_to_top[i]] << " over " << layer_names[c.bottom_to_top[i - 1]];
+      }
+    }
+  }
+}
+
+TEST_F(WorldDraw, TheExplosionShowsTwentyOneFramesOverOneHundredAndTwentyOneSteps) {
+  struct steam_case {
+    int frame;
+    int column;  // drawn, or -1 for nothing
+    int frame_after;
+  };
+  const steam_case cases[] = {
+      {0, 0, 1}, {5, 0, 6}, {6, 1, 7}, {59, 9, 60}, {114, 19, 115}, {119, 19, 120},
+      {120, 20, 121}, {121, -1, 121}, {500, -1, 500},
+  };
+  for (const steam_case& c : cases) {
+    SCOPED_TRACE(c.frame);
+    clear_bitmap(buffer);
+    explode(200, 150);
+    steam.frame = c.frame;
+    world_steam(buffer);
+    EXPECT_EQ(at(216, 166), c.column < 0 ? 0 : colour(frame_rgb(c.column, 0)));
+    EXPECT_EQ(at(199, 150), 0);
+    EXPECT_EQ(at(232, 182), 0);
+    EXPECT_EQ(steam.frame, c.frame_after);
+  }
+
+  // A monster's death starts it at frame 0; the world steps draw it 121
+  // times, each frame six steps, the last one step.
+  explode(200, 150);
+  std::vector<int> columns;
+  for (int step = 0; step < 200; step++) {
+    clear_bitmap(buffer);
+    world_move(1, buffer, laser_sprite, nullptr, map);
+    for (int c = 0; c < 21; c++)
+      if (at(216, 166) == colour(frame_rgb(c, 0))) columns.push_back(c);
+  }
+  ASSERT_EQ(columns.size(), 121u);
+  EXPECT_EQ(columns[0], 0);
+  EXPECT_EQ(columns[6], 1);
+  EXPECT_EQ(columns[119], 19);
+  EXPECT_EQ(columns[120], 20);
+}
+
+TEST_F(WorldDraw, MonstersShowTheirFacingRowAndTheirFrame) {
+  struct facing_case {
+    const char* name;
+    int dir, frame;
+    int column, row;
+  };
+  const facing_case cases[] = {
+      {"facing right, first frame", 0, 0, 0, 0},
+      {"facing left, first frame", 1, 0, 0, 1},
+      {"facing left, last step of the first frame", 1, 5, 0, 1},
+      {"facing left, second frame", 1, 6, 1, 1},
+      {"facing right, third frame", 0, 13, 2, 0},
+  };
+  // Frames of 32 by 40: the row below the facing-right row starts 40 down.
+  BITMAP* frames = keep(sheet(3, 2, 32, 40));
+  for (const facing_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    monacc = 0;
+    add_monster(300, 200, frames);
+    monster[1].h = 40;
+    monster[1].dir = c.dir;
+    monster[1].frame = c.frame;
+    clear_bitmap(buffer);
+    world_write(buffer, map, laser_sprite);
+    int expected = colour(frame_rgb(c.column, c.row));
+    EXPECT_EQ(at(300, 200), expected);
+    EXPECT_EQ(at(331, 239), expected);
+    EXPECT_EQ(at(300, 240), colour(background_rgb));
+    EXPECT_EQ(at(332, 200), colour(background_rgb));
+  }
+}
+
+// What a frozen scene must leave as it was.
+struct world_state {
+  int monster_x, monster_frame, platform_x, powerup_frame, flag_frame, animation_frame, laser_x,
+      laser_count, steam_frame, monster_count, hero_x, hero_y, hp;
+};
+
+world_state state_now() {
+  return {monster[1].x,         monster[1].frame,   world[objacc + 1].x, powerup[1].frame,
+          illuzionary[1].frame, animation[1].frame, laser[1].x,          nrlaser,
+          steam.frame,          monacc,             player_x,            player_y,
+          health};
+}
+
+bool same(const world_state& a, const world_state& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+TEST_F(WorldDraw, AFrozenSceneMovesNothingAndShowsNoExplosion) {
+  // A walker on a floor, a platform under way, animated sheets, a laser in
+  // flight and an explosion just begun.
+  world[++objacc] = level_object{0, 400, 1000, 20, 0, 0, nullptr};
+  add_monster(400, 368, keep(sheet(3, 2, 32, 32)));
+  monster[1].kind = 1;
+  monster[1].speed = 2;
+  add_platform(100, 300, keep(solid(32, 32, 0x808080)));
+  movep[1].x_end = 400;
+  movep[1].speed = 2;
+  movep[1].dir = 1;
+  add(powerup, pwuacc, 200, 250, keep(sheet(3, 1, 32, 32)));
+  add(illuzionary, illacc, 250, 250, keep(sheet(3, 1, 32, 32)));
+  add(animation, anmacc, 300, 250, keep(sheet(3, 1, 32, 32)));
+  add_laser(500, 100);
+  explode(560, 300);
+
+  world_state before = state_now();
+  world_write(buffer, map, laser_sprite);
+  frame_grid first = grid_of(buffer);
+  EXPECT_TRUE(same(state_now(), before));
+  for (int c = 0; c < 21; c++) EXPECT_NE(at(576, 316), colour(frame_rgb(c, 0)));
+  clear_bitmap(buffer);
+  world_write(buffer, map, laser_sprite);
+  EXPECT_TRUE(same(state_now(), before));
+  EXPECT_EQ(grid_of(buffer), first);
+
+  // The same scene while the level runs: everything moves on.
+  world_move(1, buffer, laser_sprite, nullptr, map);
+  world_move(2, buffer, laser_sprite, nullptr, map);
+  world_state after = state_now();
+  EXPECT_NE(after.monster_x, before.monster_x);
+  EXPECT_NE(after.monster_frame, before.monster_frame);
+  EXPECT_NE(after.platform_x, before.platform_x);
+  EXPECT_NE(after.powerup_frame, before.powerup_frame);
+  EXPECT_NE(after.flag_frame, before.flag_frame);
+  EXPECT_NE(after.animation_frame, before.animation_frame);
+  EXPECT_NE(after.laser_x, before.laser_x);
+  EXPECT_NE(after.steam_frame, before.steam_frame);
+  EXPECT_EQ(at(576, 316), colour(frame_rgb(0, 0)));
+}
+
+}  // namespace
