@@ -74,8 +74,9 @@ const char good_menu[] = "m/1.bmp\nm/2.bmp\ns/menu.wav\n";
 const char good_options[] = "m/3.bmp\nm/4.bmp\nm/5.bmp\nm/6.bmp\n0 7\n";
 const char good_gmenu[] = "m/7.bmp m/1.bmp\n";
 
-std::string attributes_text(const std::string& numbers, const std::string& pictures) {
-  return numbers + pictures + "s/mission.wav\ns/gameover.wav\ns/missing.wav\n";
+std::string attributes_text(const std::string& numbers, const std::string& pictures,
+                            const std::string& last_jingle = "s/missing.wav") {
+  return numbers + pictures + "s/mission.wav\ns/gameover.wav\n" + last_jingle + "\n";
 }
 const char good_numbers[] = "41 61\n6 7 8\n";
 const char good_pictures[] = "p/1.bmp\np/2.bmp\np/3.bmp\np/4.bmp\np/5.bmp\np/6.bmp\np/7.bmp\np/8.bmp\n";
@@ -136,14 +137,16 @@ TEST_F(DataFiles, AttributesFillFrameSizeDelaysPicturesAndJingles) {
   }
 }
 
-TEST_F(DataFiles, AttributesTakeTheirLargestValues) {
-  write_file("GAMEATR.txt", attributes_text("256 256\n1000 1000 1000\n", good_pictures));
+TEST_F(DataFiles, AttributesTakeTheirLargestValuesAndEveryJingle) {
+  write_file("GAMEATR.txt",
+             attributes_text("256 256\n1000 1000 1000\n", good_pictures, "s/menu.wav"));
   take_safely(take_atributes);
   EXPECT_EQ(weight, 256);
   EXPECT_EQ(height, 256);
   EXPECT_EQ(gameop.monster_frame_delay, 1000);
   EXPECT_EQ(gameop.powerup_frame_delay, 1000);
   EXPECT_EQ(gameop.animation_frame_delay, 1000);
+  EXPECT_NE(gameop.congratulations_sample, nullptr);
 }
 
 TEST_F(DataFiles, InfosListMissionsAndLevelPaths) {
@@ -384,6 +387,9 @@ const bad_file bad_files[] = {
     {"level_path_of_50_characters", take_infos,
      {{"GAMEINFOS.txt", "0\n2\na.txt\n" + too_long_level + "\n"}},
      "Error : GAMEINFOS.txt line 4: the path of level 2 is longer than 49 characters"},
+    {"briefing_path_too_long", take_infos, {{"GAMEINFOS.txt", "1\n1 " + too_long_path + "\n"}},
+     "Error : GAMEINFOS.txt line 2: the briefing picture of mission 1 is longer than 255 "
+     "characters"},
     {"missing_briefing_named", take_infos,
      {{"GAMEINFOS.txt", "3\n1 b/m1.bmp\n2 b/none.bmp\n3 b/gone.bmp\n1\na.txt\n"}},
      "Error : Could not load b/none.bmp"},
