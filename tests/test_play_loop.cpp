@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "data/game_info.h"
+#include "data/attributes.h"
 #include "play_fixture.h"
 #include "replay_runner.h"
 #include "shell/play_loop.h"
@@ -230,6 +233,48 @@ TEST_F(PlayLoop, TicksDueAfterAPauseMoveTheClockButRunOnce) {
   EXPECT_EQ(hero_x_by_pass[122] - hero_x_by_pass[121], 3);
   EXPECT_EQ(hero_x_by_pass[123] - hero_x_by_pass[122], 3);
   EXPECT_GE(frame_counter - clock_before, 123 + 600);
+}
+
+// Whether the screen shows the given frame of the hero sheet where the hero
+// stands: every pixel of the frame that is not the mask colour.
+bool hero_shows_frame(BITMAP* sheet, int column, int row) {
+  int left = playerf.screen_x - weight / 2, top = playerf.screen_y - height / 2;
+  for (int y = 0; y < height; y++)
+    for (int x = 0; x < weight; x++) {
+      int c = getpixel(sheet, column * weight + x, row * height + y);
+      if (c != bitmap_mask_color(sheet) && getpixel(screen, left + x, top + y) != c) return false;
+    }
+  return true;
+}
+
+TEST_F(PlayLoop, TheHeroIsDrawnWithTheFrameOfWhatHeDoes) {
+  BITMAP* sheet = load_bitmap("data/tarvo2.bmp", nullptr);
+  ASSERT_NE(sheet, nullptr);
+  struct frame_case {
+    const char* name;
+    const char* replay;
+    int column, row;
+  };
+  const frame_case cases[] = {
+      {"standing", "0 -\n5 end\n", 0, 0},
+      {"five steps right", "0 Right\n5 end\n", 0, 0},
+      {"six steps right", "0 Right\n6 end\n", 1, 0},
+      {"thirteen steps right", "0 Right\n13 end\n", 0, 0},
+      {"seven steps left", "0 Left\n7 end\n", 1, 1},
+      {"standing after walking left", "0 Left\n3 -\n6 end\n", 0, 1},
+      {"rising", "0 A\n5 end\n", 1, 0},
+      {"landed with the jump key still held", "0 A\n120 end\n", 0, 0},
+      {"falling off a ledge", "0 -\n5 end\n", 1, 0},
+  };
+  for (const frame_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    level_parts level;
+    if (std::string(c.name) == "falling off a ledge") level.blocks = "0 900 10 10 data/map.bmp\n";
+    play(level, c.replay);
+    EXPECT_TRUE(hero_shows_frame(sheet, c.column, c.row));
+    EXPECT_FALSE(hero_shows_frame(sheet, 1 - c.column, c.row));
+  }
+  destroy_bitmap(sheet);
 }
 
 }  // namespace
