@@ -125,6 +125,17 @@ TEST_F(PlayLoop, TouchingAMonsterCostsItsDamageEveryFrame) {
   EXPECT_EQ(health, 100 - 2 * 20);
 }
 
+TEST_F(PlayLoop, ATouchDeadlierThanTheHealthLeftRestartsTheLevel) {
+  level_parts parts;
+  // A standing monster a few steps right, taking 30 a frame: the fourth
+  // frame of contact would leave -20.
+  parts.monsters = "200 560 32 40\n5 30 0 4\ndata/map.bmp\n";
+  parts.monster_count = 1;
+  play(parts, "0 Right\n21 -\n40 end\n");
+  EXPECT_EQ(player_x, 100);
+  EXPECT_EQ(health, 100);
+}
+
 TEST_F(PlayLoop, MonstersOfEachMovingKind) {
   level_parts parts;
   // Walls at x 500 and 900 on the floor; a walker between them, a chaser on
@@ -255,6 +266,13 @@ TEST_F(PlayLoop, TheHeroIsDrawnWithTheFrameOfWhatHeDoes) {
     const char* replay;
     int column, row;
   };
+  write_picture("data/back.bmp", 640, 480, 0x406080);
+  BITMAP* back = load_bitmap("data/back.bmp", nullptr);
+  int back_rgb = rgb_at(back, 0, 0);
+  destroy_bitmap(back);
+  level_parts radio;
+  radio.powerups = "110 560 32 32 10\ndata/map.bmp\n";
+  radio.powerup_count = 1;
   const frame_case cases[] = {
       {"standing", "0 -\n5 end\n", 0, 0},
       {"five steps right", "0 Right\n5 end\n", 0, 0},
@@ -265,12 +283,22 @@ TEST_F(PlayLoop, TheHeroIsDrawnWithTheFrameOfWhatHeDoes) {
       {"rising", "0 A\n5 end\n", 1, 0},
       {"landed with the jump key still held", "0 A\n120 end\n", 0, 0},
       {"falling off a ledge", "0 -\n5 end\n", 1, 0},
+      {"behind the in-game menu", "0 Right\n6 Esc\n7 -\n12 end\n", 0, 0},
+      {"behind a dialogue", "0 -\n5 end\n", 0, 0},
   };
   for (const frame_case& c : cases) {
     SCOPED_TRACE(c.name);
-    level_parts level;
-    if (std::string(c.name) == "falling off a ledge") level.blocks = "0 900 10 10 data/map.bmp\n";
-    play(level, c.replay);
+    std::string name = c.name;
+    level_parts level = name == "behind a dialogue" ? radio : level_parts{};
+    if (name == "falling off a ledge") level.blocks = "0 900 10 10 data/map.bmp\n";
+    std::string text = level_text(level);
+    if (name == "behind a dialogue") text.replace(text.size() - 2, 2, "1\n1 Hello.\n");
+    // A background of one colour, to be seen behind the overlays.
+    text.replace(text.find("data/map.bmp"), 12, "data/back.bmp");
+    write_file(maps[1], text);
+    play_replay_text(c.replay);
+    EXPECT_EQ(rgb_at(screen, 320, 479), back_rgb);
+    if (name == "behind the in-game menu") continue;
     EXPECT_TRUE(hero_shows_frame(sheet, c.column, c.row));
     EXPECT_FALSE(hero_shows_frame(sheet, 1 - c.column, c.row));
   }
