@@ -82,7 +82,6 @@ static void toggle_fullscreen() {
   window_setup();
   if (shown) blit(shown, screen, 0, 0, 0, 0, screen->w, screen->h);
   focus_settles_at_ms = now_ms() + switch_settle_ms;
-  focus_lost = false;
 }
 
 bool platform_take_focus_loss() { return focus_lost.exchange(false); }

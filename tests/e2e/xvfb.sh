@@ -7,10 +7,34 @@ work=$(mktemp -d /tmp/voltrunner-e2e-XXXXXX)
 xvfb_pid=
 game_pid=
 
+# The library shows a message through an xmessage that the game starts as
+# its own child and waits for: only that one is ended, by its PID.
+kill_game_dialogs() {
+  [ -n "$game_pid" ] || return 0
+  local child
+  for child in $(ps -o pid= --ppid "$game_pid" 2>/dev/null); do
+    kill "$child" 2>/dev/null || true
+  done
+}
+
+# A game asked to end writes its files on the way out: it is given a moment
+# to finish before its folder goes.
+stop_game() {
+  [ -n "$game_pid" ] || return 0
+  kill_game_dialogs
+  kill "$game_pid" 2>/dev/null || true
+  for _ in $(seq 1 30); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$game_pid" 2>/dev/null || true
+  wait "$game_pid" 2>/dev/null
+  game_pid=
+}
+
 finish() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  stop_game
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  pkill -f "xmessage.*Error" 2>/dev/null || true
   rm -rf "$work"
 }
 trap finish EXIT
@@ -41,6 +65,30 @@ fresh_runtime() {
   rm -rf "$work/run"
   mkdir -p "$work/run"
   cp -r "$content_dir/." "$work/run/"
+}
+
+# A campaign of two levels in the runtime copy: level 1 ends the moment it
+# starts (the hero stands on the finish, nothing to collect or kill), so a
+# new game is in level 2 within a second or two; level 2 goes on until
+# quit. No briefings.
+quick_campaign() {
+  local level
+  for level in 1 2; do
+    local finish="1900 100"
+    [ "$level" = 1 ] && finish="100 536"
+    printf '%s\n' "2000 1000" "100 536" "3" "data/map.bmp" "data/sound/none.wav" "$finish" \
+      "1" "0 600 1000 40 data/map.bmp" "0" "0" "0" "0" "0" "0" > "$work/run/data/levels/quick$level.txt"
+  done
+  printf '%s\n' "0" "2" "data/levels/quick1.txt" "data/levels/quick2.txt" > "$work/run/GAMEINFOS.txt"
+}
+
+# Waits up to $1 seconds until save.sav records level $2.
+wait_saved_level() {
+  for _ in $(seq 1 $(( $1 * 10 ))); do
+    [ "$(head -1 "$work/run/save.sav" 2>/dev/null)" = "$2" ] && return 0
+    sleep 0.1
+  done
+  return 1
 }
 
 start_game() {
@@ -83,6 +131,18 @@ press() {
 # Mean absolute error between two pictures, as a fraction.
 difference() {
   compare -metric MAE "$1" "$2" null: 2>&1 | sed -E 's/.*\((.*)\).*/\1/'
+}
+
+# Waits up to $2 seconds until the screen shows the picture $1.
+wait_screen() {
+  local d
+  for _ in $(seq 1 $(( $2 * 4 ))); do
+    import -window root "$work/shot.png" 2>/dev/null
+    d=$(difference "$work/shot.png" "$1")
+    awk -v d="$d" 'BEGIN { exit !(d < 0.03) }' && return 0
+    sleep 0.25
+  done
+  return 1
 }
 
 # Fails unless the screen shows the picture (small differences: the marker,
