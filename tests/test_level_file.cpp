@@ -140,6 +140,10 @@ class LevelFile : public testing::Test {
   world_state saved;
 
   void SetUp() override {
+    // From an empty world, so that the TearDown releases only what the test
+    // loaded, never what an earlier test left in the tables.
+    objacc = illacc = anmacc = movacc = pwuacc = monacc = 0;
+    stage = stage_record{nullptr, nullptr};
     write_picture("pics/back.bmp", 80, 60);
     write_picture("pics/tile.bmp", 32, 32);
     write_picture("pics/ill.bmp", 24, 24);

@@ -176,12 +176,23 @@ TEST_F(WorldDraw, LayersLieInTheirOrder) {
       world_move(1, buffer, laser_sprite, nullptr, map);
       world_move(2, buffer, laser_sprite, nullptr, map);
     }
-    EXPECT_EQ(at(10, 10), colour(background_rgb));
+    const int background = colour(background_rgb);
+    EXPECT_EQ(at(0, 0), background);
+    EXPECT_EQ(at(639, 479), background);
     for (size_t i = 0; i < shown_as.size(); i++) {
       int corner = 40 + 24 * static_cast<int>(i);
       int y_corner = 60 + 24 * static_cast<int>(i);
-      EXPECT_EQ(at(corner + 12, y_corner + 12), shown_as[i])
-          << layer_names[c.bottom_to_top[i]] << " alone";
+      SCOPED_TRACE(layer_names[c.bottom_to_top[i]]);
+      EXPECT_EQ(at(corner + 12, y_corner + 12), shown_as[i]);
+      // Its edges, halfway along, where no other thing reaches.
+      EXPECT_EQ(at(corner, y_corner + 12), shown_as[i]);
+      EXPECT_EQ(at(corner + 31, y_corner + 12), shown_as[i]);
+      EXPECT_EQ(at(corner + 12, y_corner), shown_as[i]);
+      EXPECT_EQ(at(corner + 12, y_corner + 31), shown_as[i]);
+      EXPECT_EQ(at(corner - 1, y_corner + 12), background);
+      EXPECT_EQ(at(corner + 32, y_corner + 12), background);
+      EXPECT_EQ(at(corner + 12, y_corner - 1), background);
+      EXPECT_EQ(at(corner + 12, y_corner + 32), background);
       if (i > 0) {
         EXPECT_EQ(at(corner + 4, y_corner + 4), shown_as[i])
             << layer_names[c.bottom_to_top[i]] << " over " << layer_names[c.bottom_to_top[i - 1]];
@@ -206,9 +217,14 @@ TEST_F(WorldDraw, TheExplosionShowsTwentyOneFramesOverOneHundredAndTwentyOneStep
     explode(200, 150);
     steam.frame = c.frame;
     world_steam(buffer);
-    EXPECT_EQ(at(216, 166), c.column < 0 ? 0 : colour(frame_rgb(c.column, 0)));
-    EXPECT_EQ(at(199, 150), 0);
-    EXPECT_EQ(at(232, 182), 0);
+    int shown = c.column < 0 ? 0 : colour(frame_rgb(c.column, 0));
+    // Its 32 by 32 frame, edges included, and nothing around it.
+    for (int x : {200, 216, 231})
+      for (int y : {150, 166, 181}) EXPECT_EQ(at(x, y), shown) << x << "," << y;
+    EXPECT_EQ(at(199, 166), 0);
+    EXPECT_EQ(at(232, 166), 0);
+    EXPECT_EQ(at(216, 149), 0);
+    EXPECT_EQ(at(216, 182), 0);
     EXPECT_EQ(steam.frame, c.frame_after);
   }
 
@@ -258,6 +274,32 @@ TEST_F(WorldDraw, MonstersShowTheirFacingRowAndTheirFrame) {
     EXPECT_EQ(at(331, 239), expected);
     EXPECT_EQ(at(300, 240), colour(background_rgb));
     EXPECT_EQ(at(332, 200), colour(background_rgb));
+  }
+}
+
+TEST_F(WorldDraw, SheetsShowTheFrameOfTheirCounter) {
+  struct sheet_case {
+    const char* name;
+    int frame, column;
+  };
+  // Three frames of 32 by 32 a row, each shown for 6 steps.
+  const sheet_case cases[] = {
+      {"first", 0, 0}, {"last step of the first", 5, 0}, {"second", 6, 1}, {"third", 17, 2},
+  };
+  BITMAP* frames = keep(sheet(3, 1, 32, 32));
+  for (const sheet_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pwuacc = illacc = anmacc = 0;
+    add(powerup, pwuacc, 100, 200, frames);
+    add(illuzionary, illacc, 200, 200, frames);
+    add(animation, anmacc, 300, 200, frames);
+    powerup[1].frame = illuzionary[1].frame = animation[1].frame = c.frame;
+    clear_bitmap(buffer);
+    world_write(buffer, map, laser_sprite);
+    for (int x : {100, 200, 300}) {
+      EXPECT_EQ(at(x, 200), colour(frame_rgb(c.column, 0))) << x;
+      EXPECT_EQ(at(x + 31, 231), colour(frame_rgb(c.column, 0))) << x;
+    }
   }
 }
 
