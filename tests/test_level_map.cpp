@@ -75,13 +75,13 @@ class LevelMap : public testing::Test {
 };
 
 TEST_F(LevelMap, GroundCoversTheLevelAndAHundredPixelsMore) {
-  mapx = 100, mapy = 50;
+  mapx = 108, mapy = 60;
   create_map(map);
-  // Tiles start up to x 200 and y 150 inclusive, so they reach 207 and 159.
+  // Tiles start up to x 208 and y 160 inclusive, so they reach 223 and 175.
   expect_pixel(0, 0, ground());
-  expect_pixel(207, 159, ground());
-  expect_pixel(208, 0, stale());
-  expect_pixel(0, 160, stale());
+  expect_pixel(223, 175, ground());
+  expect_pixel(224, 0, stale());
+  expect_pixel(0, 176, stale());
 }
 
 // However large a level claims to be, the ground stops at the map's edge:

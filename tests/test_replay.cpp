@@ -32,6 +32,18 @@ TEST(Replay, KeysHoldFromTheirFrameUntilTheNextLine) {
   }
 }
 
+// Frames before the first line hold no key; a frame count may fill the room
+// exactly; a line holds up to five keys.
+TEST(Replay, FirstFramesFramesOverNineAndFiveKeys) {
+  std::vector<script_step> steps(12);
+  char error[200] = "";
+  ASSERT_EQ(parse("2 Left Right Up Down A\n12 end\n", steps, error, sizeof error), 12) << error;
+  EXPECT_EQ(steps[0].ticks, 1);
+  EXPECT_EQ(steps[0].keys[0], 0);
+  const int five[] = {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_A, 0};
+  for (int i = 0; i < 6; i++) EXPECT_EQ(steps[11].keys[i], five[i]) << i;
+}
+
 TEST(Replay, RefusesWhatIsNotAReplay) {
   struct bad_case {
     std::string text;
@@ -46,8 +58,10 @@ TEST(Replay, RefusesWhatIsNotAReplay) {
       // Read as C text the NUL would leave "1" and "A", both good.
       {"0 -\n1\0garbage A\n9 end\n"s, "line 2: a NUL byte"},
       {"0 A\0Up\n9 end\n"s, "line 1: a NUL byte"},
-      // A mark anywhere but at the very start is no mark.
+      // A mark anywhere but at the very start is no mark, nor is half a mark.
       {"0 -\n\xEF\xBB\xBF" "5 end\n", "line 2: bad frame \xEF\xBB\xBF" "5"},
+      {"\xEF\xBB" "0 -\n5 end\n", "line 1: bad frame \xEF\xBB" "0"},
+      {"0 Left Right Up Down A Space\n1 end\n", "line 1: bad key Space"},
   };
   std::vector<script_step> steps(100);
   for (const bad_case& c : cases) {
