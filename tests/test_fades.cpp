@@ -50,20 +50,27 @@ TEST(Fades, FadeInRisesFromBlackToThePicture) {
   BITMAP* picture = banded_picture();
   const frame_grid black(grid_of(picture).size(), 0);
   const fade_case cases[] = {
-      {16, 17, 16, 240}, {8, 33, 8, 248}, {0, 17, 16, 240}, {-5, 17, 16, 240}, {300, 2, 0, 0},
+      {16, 17, 16, 240}, {8, 33, 8, 248}, {1, 257, 1, 255}, {0, 17, 16, 240}, {-5, 17, 16, 240},
+      {300, 2, 0, 0},
   };
   for (const fade_case& c : cases) {
     SCOPED_TRACE(c.speed);
     frame_recorder seen;
+    int ticks_before = speed_counter;
     highcolor_fade_in(picture, c.speed);
     const std::vector<frame_grid>& f = seen.frames;
     ASSERT_EQ(static_cast<int>(f.size()), c.frames);
+    // Each step waits for a retrace, a sixtieth of a second; the picture
+    // follows at once.
+    EXPECT_EQ(speed_counter - ticks_before, c.frames - 1);
     EXPECT_EQ(f[0], black);
     EXPECT_EQ(f.back(), grid_of(picture));
     if (c.frames < 3) continue;
     EXPECT_EQ(f[1], at_opacity(picture, c.second));
     EXPECT_EQ(f[f.size() - 2], at_opacity(picture, c.last));
-    for (size_t k = 1; k < f.size(); k++) EXPECT_GT(brightness(f[k]), brightness(f[k - 1])) << k;
+    // Never darker from one step to the next (a step of 1 is not always
+    // visible in 16-bit colour).
+    for (size_t k = 1; k < f.size(); k++) EXPECT_GE(brightness(f[k]), brightness(f[k - 1])) << k;
   }
   destroy_bitmap(picture);
 }
@@ -72,23 +79,26 @@ TEST(Fades, FadeOutDimsACopyOfTheScreenToBlack) {
   BITMAP* picture = banded_picture();
   const frame_grid black(grid_of(picture).size(), 0);
   const fade_case cases[] = {
-      {16, 16, 239, 15}, {8, 32, 247, 7}, {0, 16, 239, 15}, {255, 1, 0, 0}, {400, 1, 0, 0},
+      {16, 16, 239, 15}, {8, 32, 247, 7}, {1, 255, 254, 1}, {0, 16, 239, 15}, {255, 1, 0, 0},
+      {400, 1, 0, 0},
   };
   for (const fade_case& c : cases) {
     SCOPED_TRACE(c.speed);
     // What the screen shows is all the fade knows of the picture.
     blit(picture, screen, 0, 0, 0, 0, 640, 480);
     frame_recorder seen;
+    int ticks_before = speed_counter;
     highcolor_fade_out(c.speed);
     const std::vector<frame_grid>& f = seen.frames;
     ASSERT_EQ(static_cast<int>(f.size()), c.frames);
+    EXPECT_EQ(speed_counter - ticks_before, c.frames - 1);
     EXPECT_EQ(f.back(), black);
     EXPECT_EQ(grid_of(screen), black);
     if (c.frames < 3) continue;
     // The first step, not the black, is the picture at opacity 255 - speed.
     EXPECT_EQ(f[0], at_opacity(picture, c.second));
     EXPECT_EQ(f[f.size() - 2], at_opacity(picture, c.last));
-    for (size_t k = 1; k < f.size(); k++) EXPECT_LT(brightness(f[k]), brightness(f[k - 1])) << k;
+    for (size_t k = 1; k < f.size(); k++) EXPECT_LE(brightness(f[k]), brightness(f[k - 1])) << k;
   }
   destroy_bitmap(picture);
 }
