@@ -389,7 +389,8 @@ def main():
     timeout = options.timeout or max(20.0, 10 * clean_time)
 
     target = os.path.join(copy, rel)
-    survivors = []
+    # A run ended with SIGTERM still puts the file back in the copy.
+    signal.signal(signal.SIGTERM, lambda number, frame: sys.exit("mutate: stopped"))
     try:
         for m in mutants:
             with open(target, "w") as f:
@@ -400,15 +401,14 @@ def main():
                 result = tests.passes(timeout)
                 verdict = {True: "SURVIVED", False: "caught", None: "hangs, caught"}[result]
                 if result:
-                    survivors.append(m)
+                    # At once, so that a run cut short still lists its finds.
+                    show(rel, m, sys.stdout)
+                    sys.stdout.flush()
             print("%s:%d %s: %s" % (rel, m.line, m.kind, verdict), file=sys.stderr)
     finally:
         with open(target, "w") as f:
             f.write(original)
         shutil.rmtree(scratch, ignore_errors=True)
-
-    for m in survivors:
-        show(rel, m, sys.stdout)
 
 
 if __name__ == "__main__":
