@@ -243,6 +243,53 @@ TEST_F(ProgramPlay, ASignalEndsTheGameThroughItsExitPath) {
   }
 }
 
+TEST(Program, ASignalEndsTheGameFromEveryScreen) {
+  kept_signal_handlers kept;
+  struct screen_case {
+    const char* label;
+    std::vector<script_step> keys;
+    int pass;  // a pass that the screen shows
+  };
+  // Nothing in the scripts ends the program: only the signal can.
+  const screen_case cases[] = {
+      {"options", key_script({"-", "Down", "-", "Down", "-", "Enter", "-", "-"}), 6},
+      {"how to play",
+       key_script({"-", "Down", "-", "Down", "-", "Enter", "-", "Down", "-", "Down", "-", "Enter",
+                   "-", "-"}),
+       12},
+      {"credits",
+       key_script({"-", "Down", "-", "Down", "-", "Enter", "-", "Down", "-", "Down", "-", "Down",
+                   "-", "Enter", "-", "-"}),
+       14},
+      {"load game", key_script({"-", "Down", "-", "Enter", "-", "-"}), 4},
+      {"mission briefing", key_script({"-", "Enter", "-", "-"}), 2},
+      {"in-game menu", key_script({"-", "Enter", "-", "Enter", "-", "Esc", "-", "-"}), 6},
+      {"game over",
+       key_script({"-", "Enter", "-", "Enter", "-", "Esc", "-", "Down", "-", "Down", "-", "Enter",
+                   "-", "-"}),
+       12},
+  };
+  for (const screen_case& c : cases) {
+    SCOPED_TRACE(c.label);
+    scoped_workdir dir(true);
+    load_game_data();
+    levelmax = 0;
+    platform_catch_quit_signals();
+    signal_to_raise = SIGTERM;
+    raise_at_pass = c.pass;
+    platform_watch_passes(raise_signal_at_pass);
+    platform_run_script(c.keys.data(), static_cast<int>(c.keys.size()));
+    main_menu_loop();
+    platform_watch_passes(nullptr);
+    platform_clear_quit();
+    // A screen that closes in the middle of another's pass lets that pass
+    // finish: one sixtieth of a second more.
+    EXPECT_LE(platform_script_passes(), c.pass + 2);
+    EXPECT_TRUE(std::filesystem::exists("SETTINGS.txt"));
+    EXPECT_TRUE(std::filesystem::exists("save.sav"));
+  }
+}
+
 TEST(Program, ASecondSignalOfTheSameKindEndsTheProgramAtOnce) {
   fast_death_tests fast;
   kept_signal_handlers kept;

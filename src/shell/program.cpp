@@ -59,8 +59,13 @@ void main_menu_loop() {
     if (choice == 1) {
       play_run();
     } else if (choice == 2) {
-      gameop.current_level = load_game();
-      if (gameop.current_level != 0) play_run();
+      // Backing out keeps level 1, which leaving the program from here
+      // records when nothing is recorded yet, as from the main menu.
+      int chosen = load_game();
+      if (chosen != 0) {
+        gameop.current_level = chosen;
+        play_run();
+      }
     } else if (choice == 3) {
       options();
     } else if (choice == 4) {
