@@ -116,6 +116,9 @@ TEST_F(Camera, HeroFrameFollowsTheCounters) {
       {0, 13, 0, 21, 41},   {0, 14, 0, 0, 41},    {0, 21, 0, 21, 41}, {1, 0, 1, 21, 0},
       {25, 1, 0, 21, 41},   {35, 0, 14, 21, 0},   {26, 0, 1, 0, 0},   {26, 8, 0, 21, 41},
       {0, 0, 0, 0, 0},
+      // Both counters positive: the left one picks the column, the right
+      // one the row.
+      {0, 8, 1, 21, 0},     {0, 3, 1, 0, 0},
   };
   for (const frame_case& c : cases) {
     EXPECT_EQ(imagex(c.jump, c.left, c.right), c.x)

@@ -51,12 +51,15 @@ struct GameMenu : testing::Test {
     platform_run_script(nullptr, 0);
   }
 
-  // The item whose highlight the frame shows, 0 for none or several.
+  // The item whose highlight the frame shows with its top row exactly on
+  // the item's line, 0 for none or several.
   int highlighted() const {
     const int item_y[] = {204, 228, 254};
     int found = 0;
     for (int i = 0; i < 3; i++) {
-      if (getpixel(buffer, 400, item_y[i] + 2) != colour(highlight_rgb)) continue;
+      bool lit = getpixel(buffer, 400, item_y[i]) == colour(highlight_rgb) &&
+                 getpixel(buffer, 400, item_y[i] - 1) != colour(highlight_rgb);
+      if (!lit) continue;
       if (found != 0) return 0;
       found = i + 1;
     }
@@ -75,6 +78,11 @@ TEST_F(GameMenu, ArrowsMoveTheHighlightOneFreshPressAtATime) {
     const char* name;
     std::vector<menu_frame> frames;
   } cases[] = {
+      {"a held arrow moves once",
+       {{{KEY_DOWN}, 2, 2}, {{KEY_DOWN}, 2, 2}, {{KEY_DOWN}, 2, 2}, {{KEY_DOWN}, 2, 2}}},
+      {"held up moves once",
+       {{{KEY_DOWN}, 2, 2}, {{}, 2, 2}, {{KEY_DOWN}, 3, 3}, {{}, 3, 3}, {{KEY_UP}, 2, 2},
+        {{KEY_UP}, 2, 2}, {{KEY_UP}, 2, 2}}},
       {"down to the last item, where it stops",
        {{{KEY_DOWN}, 2, 2}, {{KEY_DOWN}, 2, 2}, {{}, 2, 2}, {{KEY_DOWN}, 3, 3}, {{}, 3, 3},
         {{KEY_DOWN}, 3, 3}, {{}, 3, 3}, {{KEY_DOWN}, 3, 3}}},

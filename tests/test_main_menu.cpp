@@ -56,6 +56,7 @@ TEST_F(MainMenu, KeySequencesChooseItems) {
   const menu_case cases[] = {
       {"down twice then enter", 1, key_script({"-", "Down", "-", "Down", "-", "Enter"}), 3},
       {"held down moves one item", 1, key_script({"-", "Down", "Down", "Down", "-", "Enter"}), 2},
+      {"held up moves one item", 4, key_script({"-", "Up", "Up", "Up", "-", "Enter"}), 3},
       {"key held on opening is ignored", 1, key_script({"Enter", "Enter", "-", "Enter"}), 1},
       {"held down on opening waits for release", 2, key_script({"Down", "-", "Enter"}), 2},
       {"escape returns exit", 2, key_script({"-", "Esc"}), 4},
@@ -91,11 +92,35 @@ TEST_F(MainMenu, TheMarkerStandsBesideTheChosenItem) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item);
+    // Whatever the screen showed before is drawn over whole.
+    clear_to_color(screen, makecol(0x90, 0x00, 0x90));
     platform_run_script(c.keys.data(), static_cast<int>(c.keys.size()));
     int choice = 1;
     EXPECT_EQ(menus(&choice), c.item);
     EXPECT_EQ(marked_item(), c.item);
+    BITMAP* expected = create_bitmap(640, 480);
+    blit(menu.background, expected, 0, 0, 0, 0, 640, 480);
+    rectfill(expected, 130, marker_y[c.item], 161, marker_y[c.item] + 31, getpixel(menu.cursor, 0, 0));
+    EXPECT_EQ(grid_of(screen), grid_of(expected));
+    for (int y = 0; y < 480; y++) {
+      ASSERT_EQ(getpixel(screen, 0, y), getpixel(expected, 0, y)) << y;
+      ASSERT_EQ(getpixel(screen, 639, y), getpixel(expected, 639, y)) << y;
+    }
+    for (int x = 0; x < 640; x++) {
+      ASSERT_EQ(getpixel(screen, x, 0), getpixel(expected, x, 0)) << x;
+      ASSERT_EQ(getpixel(screen, x, 479), getpixel(expected, x, 479)) << x;
+    }
+    destroy_bitmap(expected);
   }
+}
+
+TEST_F(MainMenu, AClosedWindowChoosesExit) {
+  auto keys = key_script({"-", "Down", "-"});
+  platform_run_script(keys.data(), static_cast<int>(keys.size()), true);
+  int choice = 1;
+  EXPECT_EQ(menus(&choice), 4);
+  EXPECT_EQ(choice, 4);
+  platform_clear_quit();
 }
 
 TEST_F(MainMenu, NoTickDueReturnsGivenItemWithoutAFrame) {
