@@ -272,7 +272,10 @@ TEST_F(DataFiles, SaveAndSettingsSkipAByteOrderMarkAndRefuseANulByte) {
       {"NUL inside the first number", "5\0garbage\n"s,
        "0\0garbage 1\n"s, 0, 7, 7},
       {"NUL after the second number", "5", "0 1\0\n"s, 5, 7, 7},
-      {"half a mark", "\xEF\xBB" "5\n", "\xEF\xBB" "0 1\n", 0, 7, 7},
+      // Only all three bytes of the mark make one.
+      {"half a mark", "\xEF\xBB" "55\n", "\xEF\xBB" "0 1\n", 0, 7, 7},
+      {"a mark without its middle", "\xEF" "5\xBF" "5\n", "\xEF" "0\xBF" "0 1\n", 0, 7, 7},
+      {"a mark without its start", "5\xBB\xBF" "5\n", "0\xBB\xBF" "0 1\n", 0, 7, 7},
   };
   gameop.level_count = 9;
   for (const case_& c : cases) {

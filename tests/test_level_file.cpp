@@ -532,6 +532,8 @@ const std::vector<bad_level> bad_levels = {
      "expected the speaker of dialogue line 2, found \"x2\""},
     {"speaker_past_the_int_limit", 32, 32, {"99999999999 hello"}, 32,
      "expected the speaker of dialogue line 2, found \"99999999999\""},
+    {"speaker_of_13_digits", 32, 32, {"1234567890123 hello"}, 32,
+     "expected the speaker of dialogue line 2, found \"1234567890123\""},
 
     // Numbers the game cannot use: each would hang, crash or overflow it.
     {"width_zero", 1, 1, {"0 600"}, 1, "the level width must be 1 to 3076, found 0"},
