@@ -226,7 +226,8 @@ TEST_F(Settings, WritesGoThroughLinksAndPastLeftovers) {
   struct folder_case {
     const char* label;
     std::function<void(const std::string& name)> arrange;
-    // The file that must hold the new text, "@" standing for the name.
+    // The file that must hold the new text, "@" standing for the name and
+    // "$" for the folder.
     const char* holds_it;
     // The whole folder afterwards, "@" standing for the name.
     std::vector<std::string> tree;
@@ -257,6 +258,14 @@ TEST_F(Settings, WritesGoThroughLinksAndPastLeftovers) {
        },
        "keep/real", {"@ -> keep/link", "keep", "keep/link -> real", "keep/real"}, nullptr,
        nullptr},
+      {"a link to a link that names its file by its full path",
+       [](const std::string& name) {
+         fs::create_directory("keep");
+         fs::create_symlink(fs::current_path() / "keep/real", "keep/link");
+         fs::create_symlink("keep/link", name);
+       },
+       "keep/real", {"@ -> keep/link", "keep", "keep/link -> $/keep/real", "keep/real"}, nullptr,
+       nullptr},
       {"a leftover temporary file that links to another file",
        [](const std::string& name) {
          write_file("victim", "precious\n");
@@ -275,7 +284,10 @@ TEST_F(Settings, WritesGoThroughLinksAndPastLeftovers) {
   };
   auto named = [](std::string pattern, const std::string& name) {
     size_t at = pattern.find('@');
-    return at == std::string::npos ? pattern : pattern.replace(at, 1, name);
+    if (at != std::string::npos) pattern.replace(at, 1, name);
+    at = pattern.find('$');
+    if (at != std::string::npos) pattern.replace(at, 1, fs::current_path().string());
+    return pattern;
   };
   for (const player_file& f : player_files) {
     const std::string text = written_in_a_plain_folder(f);
@@ -298,25 +310,58 @@ TEST_F(Settings, WritesGoThroughLinksAndPastLeftovers) {
   }
 }
 
-TEST_F(Settings, AReplacedFileKeepsItsPermissions) {
-  write_file("SETTINGS.txt", "1\n1\n");
-  ASSERT_EQ(chmod("SETTINGS.txt", 0600), 0);
+TEST_F(Settings, AWrittenFileHasThePermissionsThePlayerExpects) {
   musicon = 0;
   soundon = 1;
+  // A private file stays private; a new one is like any file made here.
+  write_file("SETTINGS.txt", "1\n1\n");
+  ASSERT_EQ(chmod("SETTINGS.txt", 0600), 0);
+  write_file("other", "");
   save_settings();
-  struct stat after;
-  ASSERT_EQ(stat("SETTINGS.txt", &after), 0);
-  EXPECT_EQ(after.st_mode & 07777, 0600u);
+  gameop.current_level = 1;
+  levelmax = 0;
+  save_game();
+  struct stat settings, save, other;
+  ASSERT_EQ(stat("SETTINGS.txt", &settings), 0);
+  ASSERT_EQ(stat("save.sav", &save), 0);
+  ASSERT_EQ(stat("other", &other), 0);
+  EXPECT_EQ(settings.st_mode & 07777, 0600u);
+  EXPECT_EQ(save.st_mode & 07777, other.st_mode & 07777);
   EXPECT_EQ(read_file("SETTINGS.txt"), "0\n1\nHere are the settings for Music and Sound!\n");
 }
 
-TEST_F(Settings, AFolderInTheFilesPlaceCostsOnlyThisWrite) {
-  fs::create_directory("SETTINGS.txt");
-  testing::internal::CaptureStderr();
-  save_settings();
-  EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("Warning : Could not write SETTINGS.txt: ", 0), 0u);
-  EXPECT_TRUE(fs::is_directory("SETTINGS.txt"));
-  EXPECT_EQ(folder_listing(), std::vector<std::string>{"SETTINGS.txt"});
+TEST_F(Settings, AWriteThatCannotBeDoneIsReportedAndCostsNothingElse) {
+  struct failing_case {
+    const char* label;
+    std::function<void()> arrange;
+    const char* reason;
+  };
+  const failing_case cases[] = {
+      {"a folder in the file's place", [] { fs::create_directory("SETTINGS.txt"); },
+       "Is a directory"},
+      {"a link to itself", [] { fs::create_symlink("SETTINGS.txt", "SETTINGS.txt"); },
+       "Too many levels of symbolic links"},
+      {"a chain of links longer than a path may be",
+       [] {
+         std::string deep;
+         for (int i = 0; i < 14; i++) deep += std::string(250, 'd') + "/";
+         fs::create_directories(deep);
+         fs::create_symlink(std::string(1000, 'y'), deep + "next");
+         fs::create_symlink(deep + "next", "SETTINGS.txt");
+       },
+       "File name too long"},
+  };
+  for (const failing_case& c : cases) {
+    SCOPED_TRACE(c.label);
+    scoped_workdir folder(false);
+    c.arrange();
+    const std::vector<std::string> before = tree_listing();
+    testing::internal::CaptureStderr();
+    save_settings();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              std::string("Warning : Could not write SETTINGS.txt: ") + c.reason + "\n");
+    EXPECT_EQ(tree_listing(), before);
+  }
 }
 
 // In a folder the player may not add files to, a file the player may write
@@ -342,6 +387,22 @@ TEST_F(Settings, ReadOnlyFolderRewritesOnlyAWritableFileInPlace) {
                            read_file("save.sav") == "3\n" && folder_listing().size() == 2;
                   }),
               testing::ExitedWithCode(0), "^Warning : Could not write save\\.sav[^\n]*\n$");
+  chmod(dir.path.c_str(), 0755);
+}
+
+TEST_F(Settings, AFullDiskIsReportedAndTheGameGoesOn) {
+  fs::create_symlink("/dev/full", "SETTINGS.txt");
+  ASSERT_EQ(chmod(dir.path.c_str(), 0555), 0);
+  // The game would make its temporary file beside /dev/full: the child
+  // must not be able to.
+  EXPECT_EXIT(write_into_read_only_folder(
+                  [] {
+                    if (access("/dev", W_OK) == 0) std::exit(5);
+                    save_settings();
+                  },
+                  [] { return fs::is_symlink("SETTINGS.txt"); }),
+              testing::ExitedWithCode(0),
+              "^Warning : Could not write SETTINGS\\.txt: No space left on device\n$");
   chmod(dir.path.c_str(), 0755);
 }
 

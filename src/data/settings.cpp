@@ -23,10 +23,7 @@ static const char save_name[] = "save.sav";
 // end of the chain of links, which need not exist yet. False with errno set
 // when the chain is too long or a link cannot be read.
 static bool follow_links(const char* name, char* target, std::size_t room) {
-  if (std::snprintf(target, room, "%s", name) >= static_cast<int>(room)) {
-    errno = ENAMETOOLONG;
-    return false;
-  }
+  std::snprintf(target, room, "%s", name);
   for (int hop = 0; hop < 40; hop++) {
     struct stat link_stat;
     if (lstat(target, &link_stat) != 0 || !S_ISLNK(link_stat.st_mode)) return true;
@@ -64,18 +61,13 @@ static int create_temporary(const char* target, char* temporary, std::size_t roo
   return -1;
 }
 
-// Writes the whole text to disk and closes; 0 or the reason it failed.
+// Writes the whole text to disk and closes; 0 or the reason it failed. The
+// text is a few lines: only a full disk writes less of it than asked.
 static int write_and_close(int out, const char* text) {
   int reason = 0;
-  std::size_t left = std::strlen(text);
-  while (left > 0 && reason == 0) {
-    ssize_t done = write(out, text, left);
-    if (done < 0 && errno != EINTR) reason = errno;
-    if (done > 0) {
-      text += done;
-      left -= done;
-    }
-  }
+  std::size_t length = std::strlen(text);
+  ssize_t done = write(out, text, length);
+  if (done != static_cast<ssize_t>(length)) reason = done < 0 ? errno : ENOSPC;
   if (reason == 0 && fsync(out) != 0) reason = errno;
   if (close(out) != 0 && reason == 0) reason = errno;
   return reason;
