@@ -6,13 +6,14 @@ std::string little_endian(unsigned value, int bytes) {
   return out;
 }
 
-std::string rgb_row(std::initializer_list<int> pixels) {
+std::string rgb_row(std::initializer_list<int> pixels, int width) {
   std::string row;
   for (int rgb : pixels) {
     row += static_cast<char>(rgb & 0xff);
     row += static_cast<char>((rgb >> 8) & 0xff);
     row += static_cast<char>((rgb >> 16) & 0xff);
   }
+  if (static_cast<int>(row.size()) < 3 * width) row.resize(3 * width, '\0');
   while (row.size() % 4) row += '\0';
   return row;
 }

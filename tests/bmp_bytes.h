@@ -20,5 +20,6 @@ std::string bmp_file(const bmp_spec& s);
 // Bytes in file order, low byte first.
 std::string little_endian(unsigned value, int bytes);
 
-// A 24-bit row of pixels given as 0xRRGGBB, padded to whole words.
-std::string rgb_row(std::initializer_list<int> pixels);
+// A 24-bit row of pixels given as 0xRRGGBB, then black ones up to `width`,
+// padded to whole words.
+std::string rgb_row(std::initializer_list<int> pixels, int width = 0);

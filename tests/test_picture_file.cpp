@@ -73,6 +73,12 @@ struct good_case {
   int seen[4];
 };
 
+std::string repeated(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; i++) out += text;
+  return out;
+}
+
 std::vector<good_case> good_cases() {
   const std::string bottom = rgb_row({blue, white}), top = rgb_row({red, green});
   return {
@@ -80,7 +86,17 @@ std::vector<good_case> good_cases() {
       {"24 bits top-down", {40, 2, -2, 24, 0, "", top + bottom}, {red, green, blue, white}},
       {"24 bits behind a version-5 header", {124, 2, 2, 24, 0, "", bottom + top},
        {red, green, blue, white}},
-      {"24 bits behind an OS/2 header", {12, 2, 2, 24, 0, "", bottom + top},
+      // Wider and higher than one byte holds.
+      {"24 bits behind an OS/2 header",
+       {12, 258, 2, 24, 0, "", rgb_row({blue, white}, 258) + rgb_row({red, green}, 258)},
+       {red, green, blue, white}},
+      {"24 bits, 258 high, behind an OS/2 header",
+       {12, 2, 258, 24, 0, "", bottom + top + repeated(bottom, 256)}, {blue, white, blue, white}},
+      {"8 bits behind an OS/2 header, its palette of three bytes an entry",
+       {12, 2, 2, 8, 0, "\0\0\xFF" "\0\xFF\0" "\xFF\0\0" "\xFF\xFF\xFF"s, "\2\3\0\0\0\1\0\0"s},
+       {red, green, blue, white}},
+      // The library reads the pixels right after the header then.
+      {"24 bits with an offset into the header", {40, 2, 2, 24, 0, "", bottom + top, 0},
        {red, green, blue, white}},
       // The pixels start at the offset, past bytes that are no pixels.
       {"24 bits past a gap", {40, 2, 2, 24, 0, "gap!", bottom + top}, {red, green, blue, white}},
@@ -99,12 +115,20 @@ std::vector<good_case> good_cases() {
        {black, white, white, black}},
       {"8 bits run-length", {40, 2, 2, 8, 1, four_colours, "\1\2\1\3\0\0\1\0\1\1\0\1"s},
        {red, green, blue, white}},
-      // The bottom row jumps one pixel right; the top row is three pixels as
-      // they are, padded to a whole word.
+      // Without an end mark the picture ends with its last line.
+      {"8 bits run-length ended by its lines",
+       {40, 2, 2, 8, 1, four_colours, "\1\2\1\3\0\0\1\0\1\1\0\0"s},
+       {red, green, blue, white}},
+      // The bottom row jumps one pixel right, then holds three pixels as
+      // they are, padded to a whole word (the pad's value does not count).
       {"8 bits run-length, a jump and pixels as they are",
-       {40, 3, 2, 8, 1, four_colours, "\0\2\1\0\1\3\0\0\0\3\0\1\2\0\0\1"s},
-       {red, green, -1, white}},
+       {40, 4, 2, 8, 1, four_colours, "\0\2\1\0\0\3\2\3\2\5\0\0\1\0\1\1\2\2\0\1"s},
+       {red, green, -1, blue}},
       {"4 bits run-length", {40, 2, 2, 4, 2, four_colours, "\2\x23\0\0\2\x01\0\1"s},
+       {red, green, blue, white}},
+      // Five pixels as they are take two words.
+      {"4 bits run-length, pixels as they are",
+       {40, 6, 2, 4, 2, four_colours, "\6\x23\0\0\0\5\x01\x23\x20\0\0\1"s},
        {red, green, blue, white}},
   };
 }
@@ -156,7 +180,8 @@ std::vector<lie> lies() {
       {"width below 0", bmp_file({40, -2, 2, 24, 0, "", row + row})},
       {"8193 wide", bmp_file({40, 8193, 1, 24, 0, "", std::string(24580, '\0')})},
       {"OS/2 width 0", bmp_file({12, 0, 2, 24, 0, "", row + row})},
-      {"header of 20 bytes", bmp_file({20, 2, 2, 24, 0, "", row + row})},
+      {"header of 39 bytes", bmp_file({39, 2, 2, 24, 0, "", row + row})},
+      {"marked BA", "BA" + bmp_file({40, 2, 2, 24, 0, "", row + row}).substr(2)},
       {"7 bits a pixel", bmp_file({40, 2, 2, 7, 0, "", row + row})},
       {"JPEG inside", bmp_file({40, 2, 2, 24, 4, "", row + row})},
       {"bit fields of unknown masks",
@@ -171,8 +196,13 @@ std::vector<lie> lies() {
        bmp_file({124, 2, 2, 8, 0, four_colours, "\2\3\0\0\0\1\0\0"s})},
       {"run past the end of its row", rle8(2, "\3\1\0\0\2\1\0\1"s)},
       {"pixels as they are past the end of their row", rle8(2, "\0\3\1\1\1\0\0\0\0\1"s)},
+      {"two runs longer than their row", rle8(2, "\1\1\2\1\0\0\2\1\0\1"s)},
+      {"run after a jump to the end of its row", rle8(2, "\1\1\0\2\1\0\1\1\0\1"s)},
       {"jump below the bottom row, then a run", rle8(2, "\0\2\0\3\1\1\0\1"s)},
+      {"jump below the bottom row, then pixels as they are",
+       rle8(2, "\0\2\0\3\0\3\1\1\1\0\0\1"s)},
       {"run-length stream cut short", rle8(2, "\2\1\0\0\2"s)},
+      {"run-length stream cut inside a jump", rle8(2, "\2\1\0\0\0\2\1"s)},
       {"run-length stream without an end", rle8(4, "\2\1\0\0"s)},
       {"run-length top-down", rle8(-2, "\2\1\0\0\2\1\0\1"s)},
       {"run-length of 24 bits", bmp_file({40, 2, 2, 24, 1, "", "\2\1\0\0\2\1\0\1"s})},
@@ -180,13 +210,18 @@ std::vector<lie> lies() {
   };
 }
 
-// Each runs in a child, so that a loader crashing on the file fails the test
-// without ending the test binary.
+// The header check itself refuses each, and the loader, run in a child so
+// that a crash fails the test without ending the test binary, returns none.
 TEST(PictureFileDeathTest, RefusesLyingFilesBeforeAnyLoaderSeesThem) {
   scoped_workdir dir(false);
   for (const lie& c : lies()) {
     SCOPED_TRACE(c.label);
     write_file("lie.bmp", c.bytes);
+    std::FILE* f = std::fopen("lie.bmp", "rb");
+    ASSERT_NE(f, nullptr);
+    bmp_layout layout{};
+    EXPECT_FALSE(check_bmp(f, layout));
+    std::fclose(f);
     EXPECT_EXIT(std::exit(load_picture("lie.bmp") ? 3 : 0), testing::ExitedWithCode(0), "");
   }
 }

@@ -80,12 +80,12 @@ bool rle_fits(std::FILE* f, const bmp_layout& l, long length, bool four_bit) {
 // only (a top-down height reads as a huge one on a 64-bit system), and bit
 // fields of 16 or 32 bits; our own reader takes plain 24 bits either way up
 // and behind any Windows header.
-bool form_known(bmp_layout& l, const unsigned char* head, long got) {
+bool form_known(const bmp_layout& l, const unsigned char* head, long got) {
   int c = l.compression;
+  if (!l.library_reads) return c == bmp_plain && l.bits == 24;
   if (c == bmp_plain)
     return l.bits == 1 || l.bits == 4 || l.bits == 8 || l.bits == 16 || l.bits == 24 ||
            l.bits == 32;
-  if (!l.library_reads) return false;
   if (c == bmp_rle8) return l.bits == 8;
   if (c == bmp_rle4) return l.bits == 4;
   if (c != bmp_bit_fields || got < 66) return false;
@@ -115,7 +115,7 @@ bool check_bmp(std::FILE* f, bmp_layout& l) {
   } else if (info >= 40 && info <= 124 && got >= 54) {  // Windows, up to version 5
     std::int64_t width = static_cast<std::int32_t>(little(head + 18, 4));
     height = static_cast<std::int32_t>(little(head + 22, 4));
-    l.w = width < 1 || width > picture_side_most ? 0 : static_cast<int>(width);
+    l.w = static_cast<int>(width);
     l.bits = static_cast<int>(little(head + 28, 2));
     std::uint32_t compression = little(head + 30, 4);
     l.compression = compression > bmp_bit_fields ? -1 : static_cast<int>(compression);

@@ -14,7 +14,8 @@ struct bmp_layout {
   int compression;     // one of the bmp_* forms below
   long data_at;        // where the library's loader (and ours) reads pixels
   long row_bytes;      // of plain and bit-field rows
-  bool library_reads;  // the library's loader can read this form safely
+  bool library_reads;  // the library's loader reads this form; if not, it is
+                       // plain 24 bits, which only our own reader takes
 };
 
 constexpr int bmp_plain = 0, bmp_rle8 = 1, bmp_rle4 = 2, bmp_bit_fields = 3;
