@@ -78,6 +78,7 @@ class LevelChecker : public testing::Test {
 
   void SetUp() override {
     write_picture("pics/back.bmp", 640, 480);
+    write_picture("pics/narrow.bmp", 600, 480);
     write_picture("pics/tile.bmp", 32, 32);
     write_picture("pics/anim.bmp", 64, 32);
     write_picture("pics/plat.bmp", 64, 16);
@@ -103,6 +104,11 @@ struct clean_case {
 
 const std::vector<clean_case> clean_cases = {
     {"finish partly inside the wall", 6, 6, {"600 400"}},
+    {"finish with one column left of the wall", 6, 6, {"607 400"}},
+    {"finish just above the ground", 6, 6, {"560 415"}},
+    {"level larger than the screen", 1, 1, {"700 600"}},
+    {"illusion at the very top", 12, 12, {"0 0 32 128 pics/tile.bmp"}},
+    {"power-up one frame wide", 21, 21, {"160 400 64 16 1 pics/pow.bmp"}},
     // Its flag's foot, 4 pixels below it, just reaches the ground.
     {"cell 3 pixels above the ground", 21, 21, {"200 397 32 16 1 pics/pow.bmp"}},
     {"health floating, with no flag to plant", 21, 21, {"200 300 32 16 6 pics/pow.bmp"}},
@@ -172,6 +178,8 @@ const std::vector<fault_case> fault_cases = {
      {"5: Could not load sounds/gone.wav (the music): the level would play in silence"}},
     {"background_smaller_than_the_screen", 4, 4, {"pics/tile.bmp"},
      {"4: the background pics/tile.bmp is 32x32, smaller than the 640x480 screen"}},
+    {"background_narrower_than_the_screen", 4, 4, {"pics/narrow.bmp"},
+     {"4: the background pics/narrow.bmp is 600x480, smaller than the 640x480 screen"}},
 
     {"level_smaller_than_the_screen", 1, 1, {"600 480"},
      {"1: the level is 600x480, smaller than the 640x480 screen",
@@ -192,6 +200,8 @@ const std::vector<fault_case> fault_cases = {
      {"2: the hero's start box at 40,360 (40x64) overlaps block 1 on line 8"}},
     {"start_under_a_platform", 2, 2, {"120 260"},
      {"2: the hero's start box at 120,260 (40x64) overlaps moving platform 1"}},
+    {"finish_in_the_ground_up_to_the_edge", 6, 6, {"620 420"},
+     {"6: the finish strip at 620,420 (32x1) lies outside the level's 640x480"}},
     {"finish_inside_the_ground", 6, 6, {"100 420"},
      {"6: the finish strip at 100,420 lies inside block 1 on line 8, out of the hero's reach"}},
     {"power_up_in_the_wall", 22, 22, {"600 384 32 16 10 pics/pow.bmp"},
@@ -254,12 +264,27 @@ const std::vector<fault_case> fault_cases = {
      {"29: the level's 3 dialogue lines are never shown: no power-up of kind 10 starts them"}},
     {"dialogue_line_too_long", 30, 30, {"1 " + std::string(30, 'x')},
      {"30: dialogue line 2 has 30 characters; the panel shows 29 a line"}},
+    // Without the blank after the number, the text starts in the first column.
+    {"dialogue_line_touching_its_speaker_too_long", 30, 30, {"1" + std::string(30, 'x')},
+     {"30: dialogue line 2 has 30 characters; the panel shows 29 a line"}},
     {"dialogue_page_too_long", 28, 31,
      {"8", "2 a", "2 b", "2 c", "2 d", "2 e", "2 f", "2 g", "2 h"},
      {"35: dialogue line 7 is line 7 of one page of speaker 2; a page shows 6"}},
     {"dialogue_without_speaker", 30, 30, {"3 Who?"},
      {"30: dialogue line 2 has speaker 3; only speakers 1 and 2 are shown"}},
 
+    {"second_monster_outlasts_the_electricity", 27, 27, {"450 200 32 24 101 1 1 1 pics/mon.bmp"},
+     {"3: the monsters that must die take 53 laser shots, but the level grants 12 electricity "
+      "(10 at the start, 2 from cells)"}},
+    {"second_monster_sheet_of_one_row", 27, 27, {"450 200 32 48 100 1 1 5 pics/mon.bmp"},
+     {"27: monster 2 is 48 high, so its picture pics/mon.bmp must be 96 high (a row facing "
+      "right, a row facing left), not 48"}},
+    // A monster without hit points still takes one shot.
+    {"monster_without_hit_points", 21, 27,
+     {"200 400 32 16 6 pics/pow.bmp", "240 384 32 16 10 pics/pow.bmp", "2", "320 392 32 24",
+      "0 1 1 1", "pics/mon.bmp", "450 200 32 24 21 1 1 1 pics/mon.bmp"},
+     {"3: the monsters that must die take 12 laser shots, but the level grants 10 electricity "
+      "(10 at the start, 0 from cells)"}},
     {"monsters_outlast_the_electricity", 25, 25, {"30 1 1 1"},
      {"3: the monsters that must die take 15 laser shots, but the level grants 12 electricity "
       "(10 at the start, 2 from cells)"}},

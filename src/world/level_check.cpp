@@ -66,10 +66,10 @@ bool picture(checker& c, int line, const char* path, const char* what, picture_s
   return out.loaded;
 }
 
-// The reader has already refused anything outside the map; a level may be
-// smaller than the map.
+// The reader has already refused anything left of, above or past the map;
+// a level may be smaller than the map.
 void inside(checker& c, int line, const char* what, const box& b) {
-  if (b.x < 0 || b.y < 0 || b.x + b.w > c.p.mapx || b.y + b.h > c.p.mapy)
+  if (b.x + b.w > c.p.mapx || b.y + b.h > c.p.mapy)
     say(c, line, "%s at %d,%d (%dx%d) lies outside the level's %dx%d", what, b.x, b.y, b.w, b.h,
         c.p.mapx, c.p.mapy);
 }
