@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -287,8 +288,10 @@ TEST_F(LevelFlow, CloseRequestEndsALevelThatEndsAgainAtOnce) {
       {
         alarm(10);
         platform_request_quit();
+        long before = static_cast<long>(mallinfo2().uordblks);
         real_game();
-        std::exit(0);
+        // The run let go of what it made, its 12 MB map among them.
+        std::exit(static_cast<long>(mallinfo2().uordblks) - before < 1024 * 1024 ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
 }
