@@ -288,10 +288,12 @@ TEST_F(LevelFlow, CloseRequestEndsALevelThatEndsAgainAtOnce) {
       {
         alarm(10);
         platform_request_quit();
-        long before = static_cast<long>(mallinfo2().uordblks);
+        // Large blocks such as the run's 12 MB map are mapped on their own.
+        auto in_use = [] { return static_cast<long>(mallinfo2().uordblks + mallinfo2().hblkhd); };
+        long before = in_use();
         real_game();
-        // The run let go of what it made, its 12 MB map among them.
-        std::exit(static_cast<long>(mallinfo2().uordblks) - before < 1024 * 1024 ? 0 : 1);
+        // The run let go of what it made.
+        std::exit(in_use() - before < 1024 * 1024 ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
 }
