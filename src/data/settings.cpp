@@ -85,7 +85,7 @@ static int write_in_place(const char* target, const char* text) {
 // replaced only once they are wholly on disk: a full disk or a crash midway
 // leaves the previous file as it was. A failure costs the player only this
 // write, so the game goes on after one line on stderr.
-static bool replace_file(const char* name, const char* text) {
+static void replace_file(const char* name, const char* text) {
   char target[PATH_MAX];
   char temporary[PATH_MAX + 32];
   int reason = 0;
@@ -103,9 +103,8 @@ static bool replace_file(const char* name, const char* text) {
       if (reason != 0) unlink(temporary);
     }
   }
-  if (reason == 0) return true;
-  std::fprintf(stderr, "Warning : Could not write %s: %s\n", name, std::strerror(reason));
-  return false;
+  if (reason != 0)
+    std::fprintf(stderr, "Warning : Could not write %s: %s\n", name, std::strerror(reason));
 }
 
 // A missing or garbled settings file is not worth stopping the game for: the
