@@ -48,6 +48,8 @@ TEST_F(LoadGame, KeySequencesAndLimits) {
        key_script({"-", "Down", "-", "Down", "-", "Down", "-", "Enter"}), 3, "Level 3"},
       {"held down steps once", 5, key_script({"-", "Down", "Down", "Down", "-", "Enter"}), 2,
        "Level 2"},
+      {"held up steps once", 5,
+       key_script({"-", "Down", "-", "Down", "-", "Up", "Up", "Up", "-", "Enter"}), 2, "Level 2"},
       {"up stops at level 1", 5, key_script({"-", "Down", "-", "Up", "-", "Up", "-", "Enter"}), 1,
        "Level 1"},
       {"nothing recorded offers level 1", 0, key_script({"-", "Down", "-", "Enter"}), 1, "Level 1"},
@@ -64,9 +66,20 @@ TEST_F(LoadGame, KeySequencesAndLimits) {
   for (const load_case& c : cases) {
     SCOPED_TRACE(c.name);
     levelmax = c.levelmax;
+    // Whatever the screen showed before is drawn over whole.
+    clear_to_color(screen, makecol(0x90, 0x00, 0x90));
     platform_run_script(c.keys.data(), static_cast<int>(c.keys.size()));
     EXPECT_EQ(load_game(), c.expected);
     EXPECT_EQ(screen_text(), text_image(c.shown));
+    int white = makecol(255, 255, 255);
+    for (int y = 0; y < 480; y++) {
+      ASSERT_EQ(getpixel(screen, 0, y), white) << y;
+      ASSERT_EQ(getpixel(screen, 639, y), white) << y;
+    }
+    for (int x = 0; x < 640; x++) {
+      ASSERT_EQ(getpixel(screen, x, 0), white) << x;
+      ASSERT_EQ(getpixel(screen, x, 479), white) << x;
+    }
   }
 }
 
