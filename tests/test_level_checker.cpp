@@ -262,6 +262,10 @@ const std::vector<fault_case> fault_cases = {
      {"22: power-up 2 is kind 10, the dialogue, but the level has no dialogue lines"}},
     {"dialogue_without_talk_power_up", 22, 22, {"240 384 32 16 7 pics/pow.bmp"},
      {"29: the level's 3 dialogue lines are never shown: no power-up of kind 10 starts them"}},
+    {"one_dialogue_line_without_talk_power_up", 22, 31,
+     {"240 384 32 16 7 pics/pow.bmp", "2", "320 392 32 24", "4 1 1 1", "pics/mon.bmp",
+      "450 200 32 24 100 1 1 5 pics/mon.bmp", "1", "2 Hello there."},
+     {"29: the level's 1 dialogue lines are never shown: no power-up of kind 10 starts them"}},
     {"dialogue_line_too_long", 30, 30, {"1 " + std::string(30, 'x')},
      {"30: dialogue line 2 has 30 characters; the panel shows 29 a line"}},
     // Without the blank after the number, the text starts in the first column.
@@ -304,6 +308,14 @@ INSTANTIATE_TEST_SUITE_P(Faults, LevelCheckerFault, testing::ValuesIn(fault_case
                            return std::string(info.param.label);
                          });
 
+// The reader's message loses the file and line it starts with, however long
+// the file's path.
+TEST_F(LevelChecker, RefusalsOfFilesWithLongPathsKeepOnlyTheReason) {
+  const std::string path = std::string(230, 'd') + "/level.txt";
+  write_file(path, text_of(replaced(clean_level, 1, 1, {"6A0 480"})));
+  EXPECT_EQ(reported(path.c_str()), lines{path + ":1: expected the level width, found \"6A0\""});
+}
+
 TEST_F(LevelChecker, UnopenableFileIsOneFaultOfTheWholeFile) {
   EXPECT_EQ(reported("nowhere/level.txt"),
             lines{"nowhere/level.txt:0: Could not open nowhere/level.txt"});
@@ -320,6 +332,7 @@ TEST_F(LevelChecker, HeroSizeComesFromTheAttributes) {
                                   {"own size", "40 70\n6 6 8\n", 40, 70},
                                   {"unreadable size", "forty 64\n", 40, 64},
                                   {"size of zero", "0 64\n", 40, 64},
+                                  {"smallest size", "1 1\n", 1, 1},
                                   {"largest size", "256 256\n", 256, 256},
                                   {"size over the most", "40 257\n", 40, 64}};
   for (const attribute_case& c : cases) {
