@@ -151,6 +151,43 @@ TEST(Program, AFatalErrorAfterStartUpWritesBothFiles) {
 
 using ProgramPlay = PlayFixture;
 
+int hero_x_at_pass = -1;
+int hero_x_seen = 0;
+
+void watch_hero_x(int pass) {
+  if (pass == hero_x_at_pass) hero_x_seen = player_x;
+}
+
+TEST_F(ProgramPlay, TheLoadGameScreenStartsTheChosenLevelOrNone) {
+  level_parts first, second;
+  second.start_x = 300;
+  campaign({first, second});
+  levelmax = 2;
+  struct load_case {
+    const char* label;
+    std::vector<script_step> keys;
+    int hero_x;  // seen at pass 8: the first frame of play, if any
+  };
+  const load_case cases[] = {
+      {"level 2 chosen",
+       key_script({"-", "Down", "-", "Enter", "-", "Down", "-", "Enter", "-", "-"}), 300},
+      {"backed out",
+       key_script({"-", "Down", "-", "Enter", "-", "Esc", "-", "-", "-", "-"}), -1},
+  };
+  for (const load_case& c : cases) {
+    SCOPED_TRACE(c.label);
+    player_x = -1;
+    hero_x_at_pass = 8;
+    hero_x_seen = -1;
+    platform_watch_passes(watch_hero_x);
+    platform_run_script(c.keys.data(), static_cast<int>(c.keys.size()), true);
+    main_menu_loop();
+    platform_watch_passes(nullptr);
+    platform_clear_quit();
+    EXPECT_EQ(hero_x_seen, c.hero_x);
+  }
+}
+
 TEST_F(ProgramPlay, ARefusedLevelFileAtATransitionWritesBothFiles) {
   fast_death_tests fast;
   level_parts over_at_once;
