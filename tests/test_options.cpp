@@ -122,6 +122,13 @@ TEST_F(Options, KeySequencesAndTheirEffects) {
        key_script({"-", "Down", "-", "Down", "-", "Down", "-", "Down", "-", "Down", "-", "Down",
                    "-", "Up", "-", "Enter", "-", "Esc", "-", "Esc"}),
        1, 1, 4, 0, true},
+      {"held down moves one item", 1, 1,
+       key_script({"-", "Down", "Down", "Down", "-", "Enter", "-", "Esc"}), 1, 0, 2, 0, false},
+      {"up from sound back to music", 1, 1,
+       key_script({"-", "Down", "-", "Up", "-", "Enter", "-", "Esc"}), 0, 1, 1, 0, false},
+      {"held up moves one item", 1, 1,
+       key_script({"-", "Down", "-", "Down", "-", "Up", "Up", "Up", "-", "Enter", "-", "Esc"}), 1,
+       0, 2, 0, false},
       {"up stops at music", 1, 1, key_script({"-", "Up", "-", "Up", "-", "Down", "-", "Enter", "-", "Esc"}),
        1, 0, 2, 0, false},
       {"item 3 opens how to play", 1, 1,
@@ -150,6 +157,8 @@ TEST_F(Options, KeySequencesAndTheirEffects) {
     musicon = c.musicon;
     soundon = c.soundon;
     menu.pass_count = untouched_pass_count;
+    // Whatever the screen showed before is drawn over whole.
+    clear_to_color(screen, makecol(0x90, 0x00, 0x90));
     platform_run_script(c.keys.data(), static_cast<int>(c.keys.size()), true);
     int frames_before = platform_frames_presented();
 
@@ -169,6 +178,15 @@ TEST_F(Options, KeySequencesAndTheirEffects) {
     for (int item = 1; item <= 5; item++)
       EXPECT_EQ(square_at(marker_at[item].x, marker_at[item].y, 32, cursor_rgb), item == c.last_item)
           << "marker at item " << item;
+    const int background = as_drawn(background_rgb);
+    for (int y = 0; y < 480; y++) {
+      ASSERT_EQ(rgb_at(screen, 0, y), background) << y;
+      ASSERT_EQ(rgb_at(screen, 639, y), background) << y;
+    }
+    for (int x = 0; x < 640; x++) {
+      ASSERT_EQ(rgb_at(screen, x, 0), background) << x;
+      ASSERT_EQ(rgb_at(screen, x, 479), background) << x;
+    }
   }
 }
 
