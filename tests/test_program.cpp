@@ -9,6 +9,7 @@
 #include "data/settings.h"
 #include "harness.h"
 #include "play_fixture.h"
+#include "procedures/resource_check.h"
 #include "shell/play_loop.h"
 #include "shell/program.h"
 #include "world/records.h"
@@ -202,6 +203,14 @@ TEST_F(ProgramPlay, ARefusedLevelFileAtATransitionWritesBothFiles) {
               "Error : [^\n]*test2\\.txt");
   EXPECT_EQ(read_file("SETTINGS.txt"), "0\n1\nHere are the settings for Music and Sound!\n");
   EXPECT_EQ(read_file("save.sav").substr(0, 3), "2\n\n");
+}
+
+TEST(Program, AFatalErrorWhileSavingBeforeAFatalExitStillEnds) {
+  fast_death_tests fast;
+  set_before_fatal_exit([] { fatal_error("Could not save"); });
+  EXPECT_EXIT(fatal_error("Could not load %s", "a picture"), testing::ExitedWithCode(1),
+              "Error : Could not save");
+  set_before_fatal_exit(nullptr);
 }
 
 TEST(Program, AFatalErrorDuringStartUpWritesNothing) {
