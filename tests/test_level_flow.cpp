@@ -60,16 +60,20 @@ TEST_F(LevelFlow, TouchingTheFinishBuildsTheNextLevel) {
   level_parts second;
   second.start_x = 500;
   second.electricity = 4;
-  campaign({finish_ahead(), second});
-  health = 70;
-  electricity = 2;
-  // Twenty-one steps right bring the hero from 100 to 163, his right edge
-  // past the strip at 200.
-  play_replay_text("0 Right\n21 -\n40 end\n");
-  EXPECT_EQ(gameop.current_level, 2);
-  EXPECT_EQ(player_x, 500);
-  EXPECT_EQ(health, 70);
-  EXPECT_EQ(electricity, 2 + 3 + 4);
+  // However little health is left, the level is complete, not lost.
+  for (int left : {70, 1}) {
+    SCOPED_TRACE(left);
+    campaign({finish_ahead(), second});
+    health = left;
+    electricity = 2;
+    // Twenty-one steps right bring the hero from 100 to 163, his right edge
+    // past the strip at 200.
+    play_replay_text("0 Right\n21 -\n40 end\n");
+    EXPECT_EQ(gameop.current_level, 2);
+    EXPECT_EQ(player_x, 500);
+    EXPECT_EQ(health, left);
+    EXPECT_EQ(electricity, 2 + 3 + 4);
+  }
 }
 
 std::string save_seen_in_level_2;
