@@ -210,15 +210,15 @@ TEST_F(PowerUps, ACollectedPictureGoesUnlessAnotherStillShowsIt) {
   powerup[1].bitmap = shared;
   powerup[2].bitmap = own;
   powerup[3].bitmap = shared;
-  // The second shows a picture of its own: it goes with it.
+  // The third shares its picture with the first: it stays.
   long before = heap();
-  activation_pwu(2);
-  EXPECT_LE(heap(), before - picture_bytes);
-  // The first shares its picture with the one now second: it stays.
-  before = heap();
-  activation_pwu(1);
+  activation_pwu(3);
   EXPECT_EQ(heap(), before);
   EXPECT_EQ(powerup[1].bitmap, shared);
+  // The second shows a picture of its own: it goes with it.
+  before = heap();
+  activation_pwu(2);
+  EXPECT_LE(heap(), before - picture_bytes);
   // The last one to show it lets it go.
   before = heap();
   activation_pwu(1);
