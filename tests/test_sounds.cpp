@@ -144,7 +144,9 @@ TEST_F(Sounds, ACampaignFinishedWithALaserShot) {
     musicon = c.music;
     soundon = c.sound;
     sample_recorder calls;
-    play_replay_text("0 Right\n2 Right Space\n3 Right\n100 -\n120 Right\n150 -\n170 Enter\n171 -\n400 end\n");
+    // The shot comes a few ticks into the run: a laser needs six ticks since
+    // the last one, and the start of the program counts as one.
+    play_replay_text("0 Right\n8 Right Space\n9 Right\n100 -\n120 Right\n150 -\n170 Enter\n171 -\n400 end\n");
     EXPECT_EQ(gameop.current_level, 2);
     EXPECT_EQ(heard(calls), c.expected);
   }
