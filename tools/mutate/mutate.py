@@ -304,7 +304,7 @@ def arguments():
     parser.add_argument("--seed", type=int, help="seed of --sample (printed when not given)")
     parser.add_argument("--timeout", type=float,
                         help="seconds a mutant's test run may take before it counts as "
-                             "a hang (default: ten times the clean run, at least 20)")
+                             "a hang (default: three times the clean run, at least 20)")
     parser.add_argument("--tree", default=os.path.dirname(os.path.dirname(
         os.path.dirname(os.path.abspath(__file__)))), help="the tree to copy (default: this one)")
     parser.add_argument("--work", help="private copy and build folder, kept between runs "
@@ -386,7 +386,7 @@ def main():
     if tests.passes(3600) is not True:
         sys.exit("mutate: the tests fail without any mutant (filter %s)" % options.filter)
     clean_time = time.monotonic() - started
-    timeout = options.timeout or max(20.0, 10 * clean_time)
+    timeout = options.timeout or max(20.0, 3 * clean_time)
 
     target = os.path.join(copy, rel)
     # A run ended with SIGTERM still puts the file back in the copy.
