@@ -96,6 +96,9 @@ TEST_F(Collision, PowerUpsAreTouchedByTheHerosWholeBox) {
   powerup[2].x = powerup[3].x = 600;
   EXPECT_EQ(collision_detect(100, 100, 20, 40, 2, 0), 0) << "edge sharing is no touch";
   EXPECT_EQ(collision_detect(100, 100, 20, 40, 2, 2), 4) << "one pixel right it is";
+  powerup[1].x = 100;
+  powerup[1].y = 100;
+  EXPECT_EQ(collision_detect(100, 100, 20, 40, 2, 0), 1) << "the first entry counts too";
 }
 
 TEST_F(Collision, MonstersAreFoundByTheBoxAsPassed) {
