@@ -91,8 +91,9 @@ wait_saved_level() {
   return 1
 }
 
+# Any arguments are a command that runs the game (a checker such as valgrind).
 start_game() {
-  (cd "$work/run" && exec "$game_binary") > "$work/game.log" 2>&1 &
+  (cd "$work/run" && exec "$@" "$game_binary") > "$work/game.log" 2>&1 &
   game_pid=$!
 }
 
