@@ -201,6 +201,60 @@ TEST_F(WorldDraw, LayersLieInTheirOrder) {
   }
 }
 
+// The screen keeps the hero where the frame began, so a carry shifts the view
+// under him: what is drawn before a platform carries him stays where the
+// frame began, each platform is drawn where its own carry leaves the view,
+// and all that comes after it where the last carry leaves it.
+TEST_F(WorldDraw, TheViewMovesWithEachCarryAsTheFrameIsDrawn) {
+  // Two platforms under the hero's point, both sliding right by 2; between
+  // them they carry him from x 100 to 104.
+  add_platform(80, 100, keep(solid(32, 32, 0x600060)));
+  add_platform(96, 100, keep(solid(32, 32, 0x606000)));
+  for (int i = 1; i <= 2; i++) {
+    movep[i].x_end = 1000;
+    movep[i].speed = 2;
+    movep[i].dir = 1;
+  }
+  add_monster(300, 200, keep(solid(32, 32, 0x00A000)));
+  light_map(400, 200, 0x0000A0);
+  add(powerup, pwuacc, 200, 300, keep(solid(32, 32, 0xA00000)));
+  explode(300, 300);
+  add_laser(400 - 3, 300);
+  add(illuzionary, illacc, 200, 380, keep(solid(32, 32, 0xA0A0A0)));
+  add(animation, anmacc, 300, 380, keep(solid(32, 32, 0x50A0F0)));
+  world_move(1, buffer, laser_sprite, nullptr, map);
+  world_move(2, buffer, laser_sprite, nullptr, map);
+  ASSERT_EQ(player_x, 104);
+
+  struct place_case {
+    const char* what;
+    int left, right, y;  // screen columns of its first and last pixels, a row it covers
+    int rgb;
+    int left_of_it, right_of_it;  // what shows just beside it
+  };
+  const int first_platform = 0x600060, second_platform = 0x606000, background = background_rgb;
+  const place_case cases[] = {
+      {"map, drawn before any carry", 400, 431, 216, 0x0000A0, background, background},
+      {"monster, drawn before any carry", 300, 331, 216, 0x00A000, background, background},
+      {"first platform, after its own carry of 2", 82 - 2, 98 - 4 - 1, 116, first_platform,
+       background, second_platform},
+      {"second platform, after both carries", 98 - 4, 98 - 4 + 31, 116, second_platform,
+       first_platform, background},
+      {"power-up", 196, 227, 316, 0xA00000, background, background},
+      {"explosion", 296, 327, 316, frame_rgb(0, 0), background, background},
+      {"laser", 396, 427, 304, 0xF0F0F0, background, background},
+      {"flag", 196, 227, 396, 0xA0A0A0, background, background},
+      {"animation", 296, 327, 396, 0x50A0F0, background, background},
+  };
+  for (const place_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(at(c.left - 1, c.y), colour(c.left_of_it));
+    EXPECT_EQ(at(c.left, c.y), colour(c.rgb));
+    EXPECT_EQ(at(c.right, c.y), colour(c.rgb));
+    EXPECT_EQ(at(c.right + 1, c.y), colour(c.right_of_it));
+  }
+}
+
 TEST_F(WorldDraw, TheExplosionShowsTwentyOneFramesOverOneHundredAndTwentyOneSteps) {
   struct steam_case {
     int frame;
