@@ -111,17 +111,17 @@ static void draw_hero() {
               playerf.screen_y - height / 2, weight, height);
 }
 
-static int hero_free(int direction) {
-  return collision_detect(player_x, player_y, weight, height, 1, direction);
+static int hero_free(direction towards) {
+  return collision_detect(player_x, player_y, weight, height, query::solid, towards);
 }
 
 static void one_tick() {
-  if (key[KEY_RIGHT] && hero_free(2) == 1) {
-    player_x += distance(3, 2);
+  if (key[KEY_RIGHT] && hero_free(direction::right) == 1) {
+    player_x += distance(3, direction::right);
     right_counter++;
     left_counter = 0;
-  } else if (key[KEY_LEFT] && hero_free(4) == 1) {
-    player_x -= distance(3, 4);
+  } else if (key[KEY_LEFT] && hero_free(direction::left) == 1) {
+    player_x -= distance(3, direction::left);
     left_counter++;
     right_counter = 0;
   } else if (right_counter != 0) {
@@ -129,16 +129,16 @@ static void one_tick() {
   } else if (left_counter != 0) {
     left_counter = 1;
   }
-  if (key[KEY_A] && jump_counter <= 24 && hero_free(1) == 1) {
-    player_y -= distance(5, 1);
+  if (key[KEY_A] && jump_counter <= 24 && hero_free(direction::up) == 1) {
+    player_y -= distance(5, direction::up);
     jump_counter++;
-  } else if (hero_free(3) == 1) {
-    player_y += distance(3, 3);
+  } else if (hero_free(direction::down) == 1) {
+    player_y += distance(3, direction::down);
     jump_counter = 35;
   }
-  if (!key[KEY_A] && hero_free(3) == 0) {
+  if (!key[KEY_A] && hero_free(direction::down) == 0) {
     jump_counter = 0;
-  } else if (jump_counter > 0 && hero_free(3) == 0) {
+  } else if (jump_counter > 0 && hero_free(direction::down) == 0) {
     jump_counter = 26;
   }
   if (play_key(KEY_SPACE)) create_laser(right_counter);
@@ -173,9 +173,9 @@ static void play_frame() {
   bool playing = di == 0 && paused == 0;
   if (playing) {
     run_ticks();
-    int p = collision_detect(player_x, player_y, weight, height, 2, 0);
+    int p = collision_detect(player_x, player_y, weight, height, query::powerups, direction::none);
     if (p != 0) activation_pwu(p);
-    int m = collision_detect(player_x, player_y, weight, height, 3, 0);
+    int m = collision_detect(player_x, player_y, weight, height, query::monsters, direction::none);
     if (m != 0) health -= monster[m].damage;
     if (health < 0) health = 0;
     draw_scene();

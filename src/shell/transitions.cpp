@@ -15,7 +15,7 @@
 
 int final() {
   if (monsters > 0 || pwuacc > 0) return 0;
-  return collision_detect(finish.x, finish.y, finish_w, finish_h, 4, 0);
+  return collision_detect(finish.x, finish.y, finish_w, finish_h, query::hero, direction::none);
 }
 
 int levelnumber = 1;

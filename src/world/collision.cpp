@@ -17,14 +17,14 @@ bool solid_at(int x, int y, int w, int h, int skip) {
   return false;
 }
 
-int collision_detect(int x, int y, int w, int h, int mode, int direction) {
-  if (direction == 1) y--;
-  if (direction == 2) x++;
-  if (direction == 3) y++;
-  if (direction == 4) x--;
+int collision_detect(int x, int y, int w, int h, query what, direction towards) {
+  if (towards == direction::up) y--;
+  if (towards == direction::right) x++;
+  if (towards == direction::down) y++;
+  if (towards == direction::left) x--;
 
-  if (mode == 1) return solid_at(x, y, w, h, 0) ? 0 : 1;
-  if (mode == 2) {
+  if (what == query::solid) return solid_at(x, y, w, h, 0) ? 0 : 1;
+  if (what == query::powerups) {
     // Pick-ups are always the hero's: his whole frame collects them.
     for (int i = 1; i <= pwuacc; i++) {
       const level_object& p = powerup[i];
@@ -32,14 +32,14 @@ int collision_detect(int x, int y, int w, int h, int mode, int direction) {
     }
     return 0;
   }
-  if (mode == 3) {
+  if (what == query::monsters) {
     for (int i = 1; i <= monacc; i++) {
       const level_mover& m = monster[i];
       if (overlap(x, y, w, h, m.x, m.y, m.w, m.h)) return i;
     }
     return 0;
   }
-  if (mode == 4) return overlap(x, y, w, h, player_x, player_y, weight, height) ? 1 : 0;
+  if (what == query::hero) return overlap(x, y, w, h, player_x, player_y, weight, height) ? 1 : 0;
   return 0;
 }
 
@@ -51,23 +51,23 @@ static bool spans(int b_pos, int b_size, int pos, int size) {
          (pos <= b_pos && b_pos + b_size <= pos + size);
 }
 
-int distance(int step, int direction) {
+int distance(int step, direction towards) {
   int r = step;
   for (int i = 1; i <= objacc + movacc; i++) {
     const level_object& b = world[i];
     bool beside_x = spans(b.x, b.w, player_x, weight);
     bool beside_y = spans(b.y, b.h, player_y, height);
-    if (direction == 1 && beside_x) {
+    if (towards == direction::up && beside_x) {
       // A ceiling flush with the head stops the rise altogether.
       int g = player_y - (b.y + b.h);
       if (0 <= g && g <= r) r = g;
-    } else if (direction == 2 && beside_y) {
+    } else if (towards == direction::right && beside_y) {
       int g = b.x - (player_x + weight);
       if (0 < g && g < r) r = g;
-    } else if (direction == 3 && beside_x) {
+    } else if (towards == direction::down && beside_x) {
       int g = b.y - (player_y + height);
       if (0 < g && g < r) r = g;
-    } else if (direction == 4 && beside_y) {
+    } else if (towards == direction::left && beside_y) {
       int g = player_x - (b.x + b.w);
       if (0 < g && g < r) r = g;
     }

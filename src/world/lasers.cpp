@@ -13,9 +13,9 @@ void create_laser(int right) {
   // The tick of the previous call: the play loop calls on every tick the key
   // is down, so a held key keeps pushing this forward and fires only once.
   static int stat = 0;
-  int side = right ? 2 : 4;
+  direction side = right ? direction::right : direction::left;
   bool ready = times > stat + 5 && electricity != 0 &&
-               collision_detect(player_x, player_y, weight, height, 1, side) == 1 &&
+               collision_detect(player_x, player_y, weight, height, query::solid, side) == 1 &&
                monacc != 0 && nrlaser < laser_slots - 1;
   stat = times;
   if (!ready) return;
@@ -26,7 +26,7 @@ void create_laser(int right) {
   shot.y = player_y + height / 2;
   shot.travelled = 0;
   shot.x = right ? player_x + weight : player_x - laser_w;
-  shot.dir = right ? 1 : 0;
+  shot.dir = right ? flying_right : flying_left;
 }
 
 // Every laser ends with the same crackle, whatever stopped it.
@@ -51,7 +51,7 @@ void world_laser() {
   // past a laser that stays.
   for (int i = 1; i <= nrlaser;) {
     const laser_shot& shot = laser[i];
-    int m = collision_detect(shot.x, shot.y, laser_w, laser_h, 3, 0);
+    int m = collision_detect(shot.x, shot.y, laser_w, laser_h, query::monsters, direction::none);
     if (m == 0) {
       i++;
       continue;
@@ -63,8 +63,9 @@ void world_laser() {
 
   for (int i = 1; i <= nrlaser;) {
     laser_shot& shot = laser[i];
-    if (shot.travelled < 641 && collision_detect(shot.x, shot.y, laser_w, laser_h, 1, 0) == 1) {
-      shot.x += shot.dir == 1 ? 3 : -3;
+    if (shot.travelled < 641 &&
+        collision_detect(shot.x, shot.y, laser_w, laser_h, query::solid, direction::none) == 1) {
+      shot.x += shot.dir == flying_right ? 3 : -3;
       shot.travelled += 3;
       i++;
     } else {

@@ -5,48 +5,50 @@
 #include "world/records.h"
 #include "world/rules.h"
 
-static bool free_towards(int x, int y, int w, int h, int direction) {
-  return collision_detect(x, y, w, h, 1, direction) != 0;
+static bool free_towards(int x, int y, int w, int h, direction towards) {
+  return collision_detect(x, y, w, h, query::solid, towards) != 0;
 }
 
 // Walks while there is ground one full width ahead, so it turns at ledges as
 // well as at walls. Turning left happens at once; turning right waits a step.
 static void move_walker(level_mover& m) {
-  if (m.dir == 0) {
-    if (free_towards(m.x, m.y, m.w, m.h, 2) && !free_towards(m.x + m.w, m.y, m.w, m.h, 3))
+  if (m.dir == facing_right) {
+    if (free_towards(m.x, m.y, m.w, m.h, direction::right) &&
+        !free_towards(m.x + m.w, m.y, m.w, m.h, direction::down))
       m.x += m.speed;
     else
-      m.dir = 1;
+      m.dir = facing_left;
   }
-  if (m.dir != 0) m.dir = 1;
-  if (m.dir == 1) {
-    if (free_towards(m.x, m.y, m.w, m.h, 4) && !free_towards(m.x - m.w, m.y, m.w, m.h, 3))
+  if (m.dir != facing_right) m.dir = facing_left;
+  if (m.dir == facing_left) {
+    if (free_towards(m.x, m.y, m.w, m.h, direction::left) &&
+        !free_towards(m.x - m.w, m.y, m.w, m.h, direction::down))
       m.x -= m.speed;
     else
-      m.dir = 0;
+      m.dir = facing_right;
   }
 }
 
 // Chasers go for the hero's left edge and stay put when level with it.
 static void chase_across(level_mover& m) {
-  if (free_towards(m.x, m.y, m.w, m.h, 2) && m.x < player_x) {
+  if (free_towards(m.x, m.y, m.w, m.h, direction::right) && m.x < player_x) {
     m.x += m.speed;
-    m.dir = 0;
-  } else if (free_towards(m.x, m.y, m.w, m.h, 4) && m.x > player_x) {
+    m.dir = facing_right;
+  } else if (free_towards(m.x, m.y, m.w, m.h, direction::left) && m.x > player_x) {
     m.x -= m.speed;
-    m.dir = 1;
+    m.dir = facing_left;
   }
 }
 
 static void chase_up_down(level_mover& m) {
-  if (free_towards(m.x, m.y, m.w, m.h, 1) && m.y > player_y)
+  if (free_towards(m.x, m.y, m.w, m.h, direction::up) && m.y > player_y)
     m.y -= m.speed;
-  else if (free_towards(m.x, m.y, m.w, m.h, 3) && m.y < player_y)
+  else if (free_towards(m.x, m.y, m.w, m.h, direction::down) && m.y < player_y)
     m.y += m.speed;
 }
 
 static void fall(level_mover& m) {
-  if (free_towards(m.x, m.y, m.w, m.h, 3)) m.y += 1;
+  if (free_towards(m.x, m.y, m.w, m.h, direction::down)) m.y += 1;
 }
 
 void move_monster(int i) {
@@ -65,15 +67,15 @@ void move_monster(int i) {
 
 // A platform turns at its far end and moves back in the same step, but rests
 // one step at its start; that asymmetry is part of its rhythm.
-static void travel(int& pos, int start, int end, int& dir, int step) {
-  if (pos < end && dir != 0)
+static void travel(int& pos, int start, int end, int& way, int step) {
+  if (pos < end && way != way_back)
     pos += step;
   else
-    dir = 0;
-  if (pos > start && dir == 0)
+    way = way_back;
+  if (pos > start && way == way_back)
     pos -= step;
   else
-    dir = 1;
+    way = way_out;
 }
 
 // A platform carries the hero up to the first block in his way, never into
@@ -96,11 +98,11 @@ void move_platform(int i) {
 
   // The platform grown by a pixel above and below: riders on top and a hero
   // pressed against the underside are carried, one merely beside it is not.
-  if (!collision_detect(w.x, w.y - 2, w.w, w.h + 2, 4, 3)) return;
+  if (!collision_detect(w.x, w.y - 2, w.w, w.h + 2, query::hero, direction::down)) return;
   if (p.y == p.y_end)
-    carry_hero(objacc + i, p.dir != 0 ? 1 : -1, 0, p.speed);
+    carry_hero(objacc + i, p.dir != way_back ? 1 : -1, 0, p.speed);
   else if (p.x == p.x_end && w.y > p.y)
-    carry_hero(objacc + i, 0, p.dir_y != 0 ? 1 : -1, platform_climb);
+    carry_hero(objacc + i, 0, p.dir_y != way_back ? 1 : -1, platform_climb);
 }
 
 void fall_check() {

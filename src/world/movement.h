@@ -2,6 +2,14 @@
 // of the level.
 #pragma once
 
+// A monster's `dir`: the way it faces and walks, which is also its row in
+// its sheet.
+enum monster_facing : int { facing_right = 0, facing_left = 1 };
+// A platform's `dir` (across) and `dir_y` (up and down): out towards its far
+// end (x_end, y_end) or back towards its start (x, y). A level file may give
+// any value; all but 0 count as out until the platform's first turn.
+enum platform_way : int { way_back = 0, way_out = 1 };
+
 // One step of monster i: its kind decides how it walks, chases or flies.
 void move_monster(int i);
 // One step of platform i, carrying the hero when he touches it.
