@@ -8,10 +8,10 @@
 constexpr int max_path = 255;
 
 struct data_file {
-  std::FILE* file = nullptr;
-  const char* name;
-  int line = 1;
-  char error[320] = "";
+  std::FILE* file = nullptr;  // nullptr when the file could not be opened
+  const char* name;           // its path, for the messages
+  int line = 1;               // the line reached, for the messages
+  char error[320] = "";       // the first failed read's message
 
   explicit data_file(const char* path);
   ~data_file();

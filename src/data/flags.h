@@ -4,6 +4,7 @@
 
 constexpr int flag_slots = 99;
 
+// The flag pictures, 1 .. flagacc; a planted flag is one of them at random.
 extern int flagacc;
 extern BITMAP* flags[flag_slots];
 

@@ -7,12 +7,14 @@ constexpr int map_slots = 99;
 constexpr int map_path_room = 50;  // 49 characters and the terminator
 
 struct mission_entry {
-  BITMAP* image;
-  int level;
+  BITMAP* image;  // the briefing picture
+  int level;      // the level it is shown before
 };
 
+// The briefings, 1 .. missions.
 extern int missions;
 extern mission_entry mission[mission_slots];
+// The level files' paths, 1 .. gameop.level_count, indexed by level number.
 extern char maps[map_slots][map_path_room];
 
 void take_infos();

@@ -2,8 +2,12 @@
 // reached), read at start-up and written by the game.
 #pragma once
 
+// The switches, non-zero when on: music and jingles, sound effects. The
+// options menu file gives them first, SETTINGS.txt then replaces them.
 extern int musicon;
 extern int soundon;
+// The highest level reached, which the load-game screen offers; save_game
+// raises it when it records a higher one.
 extern int levelmax;
 
 void take_settings();

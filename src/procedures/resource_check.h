@@ -1,3 +1,5 @@
+// Fatal errors: the check every bitmap passes as it is made, and the one way
+// the program ends on a fault.
 #pragma once
 #include <allegro.h>
 

@@ -11,8 +11,8 @@ void halt_sample(SAMPLE* sample);
 // carries no volume, pan, frequency or loop.
 struct sample_call {
   SAMPLE* sample;
-  int length;  // of the sample, in sample frames: tells samples apart after they are freed
-  bool started;
+  int length;    // of the sample, in sample frames: tells samples apart after they are freed
+  bool started;  // false for a stop
   int volume, pan, frequency, loop;
 };
 // Installs a watcher that sees every sample started or stopped, after the

@@ -1,3 +1,4 @@
+// The tile fill that covers the map and the dialogue panel with the background tile.
 #pragma once
 #include <allegro.h>
 

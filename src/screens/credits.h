@@ -1,3 +1,4 @@
+// The credits screen.
 #pragma once
 
 // Rolls the credits over their picture until the roll ends or a fresh

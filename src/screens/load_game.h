@@ -1,3 +1,4 @@
+// The load-game screen.
 #pragma once
 
 // Lets the player pick a level from 1 to the highest reached; returns it, or

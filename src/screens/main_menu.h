@@ -1,3 +1,4 @@
+// The main menu screen.
 #pragma once
 
 // Shows the main menu from item *choice and returns the confirmed item

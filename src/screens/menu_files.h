@@ -3,19 +3,21 @@
 #pragma once
 #include <allegro.h>
 
+// The main menu (`menu`) and the options screen (`option`) share the record
+// and use different fields of it.
 struct menu_screen {
   BITMAP* background;
-  SAMPLE* music;
-  BITMAP* cursor;
-  BITMAP* on_mark;
+  SAMPLE* music;    // the main menu's music, also heard in options; options has none
+  BITMAP* cursor;   // the marker; the options screen draws the main menu's
+  BITMAP* on_mark;  // the options screen's switch marks
   BITMAP* off_mark;
-  int pass_count;
+  int pass_count;  // the main menu's: the credits roll's passes since it last moved
 };
 
 struct game_menu {
   BITMAP* panel;
-  BITMAP* cursor;
-  int item;
+  BITMAP* cursor;  // the highlight over the chosen item
+  int item;        // highlighted: 1 resume, 2 restart, 3 quit; 1 again after a choice
 };
 
 extern menu_screen menu;

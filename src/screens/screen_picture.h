@@ -1,3 +1,4 @@
+// The pictures of the full-screen screens: reading one and showing it.
 #pragma once
 #include <allegro.h>
 

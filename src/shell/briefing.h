@@ -1,3 +1,4 @@
+// The mission briefing shown before a level.
 #pragma once
 
 // Shows the briefing of the current level, if it has one, until a fresh

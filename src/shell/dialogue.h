@@ -1,3 +1,4 @@
+// The dialogue overlay: the level's conversation over the frozen scene.
 #pragma once
 #include <allegro.h>
 

@@ -1,3 +1,4 @@
+// The in-game menu that Escape opens during play.
 #pragma once
 #include <allegro.h>
 

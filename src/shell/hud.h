@@ -1,3 +1,4 @@
+// The HUD, drawn over every play frame that shows no overlay.
 #pragma once
 #include <allegro.h>
 

@@ -2,13 +2,19 @@
 // overlays, from the first level of the run until the player leaves it.
 #pragma once
 
-// Play ticks run since the program started; the HUD clock shows it.
+// Ticks since the program started, added up whenever play runs ticks, those
+// it skips after a pause or in a slow frame included; the HUD clock shows it.
+// Despite its name it counts ticks, not frames, and no run resets it.
 extern int frame_counter;
-// 1 while the in-game menu is up (POSIX already has a pause()).
+// 1 while the in-game menu is up: Escape in play or a lost focus sets it;
+// resume, restart and the end of a level or run clear it (POSIX already has
+// a pause()).
 extern int paused;
-// 1 while the run goes on.
+// 1 while the run goes on; 0 ends it at the next frame (the in-game menu's
+// quit, the last level completed). The run's end sets it back to 1.
 extern int finalul;
-// 1 when the last level has been completed.
+// 1 when the last level has been completed: the run closes with the
+// congratulations screen, not game over. The run's end sets it back to 0.
 extern int finalcong;
 
 // One run from gameop.current_level until the player quits it, completes the

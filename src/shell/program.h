@@ -1,3 +1,4 @@
+// The program from start-up to exit.
 #pragma once
 
 // Reads the game-wide files in their start-up order.

@@ -1,3 +1,4 @@
+// The map bitmap: a level's static blocks and illusions, painted once.
 #pragma once
 #include <allegro.h>
 

@@ -9,8 +9,8 @@ constexpr int path_room = max_path + 1;
 // `line` is the file line where the entry starts; the game never reads it,
 // the level checker names it in its reports.
 struct planned_object {
-  level_object record;
-  char path[path_room];
+  level_object record;   // as it will be placed, without its picture
+  char path[path_room];  // of its picture
   int line;
 };
 
@@ -20,13 +20,16 @@ struct planned_mover {
   int line;
 };
 
+// The level file's values in its order; the tables are 1-based like the
+// world's.
 struct level_plan {
-  int mapx, mapy;
-  int start_x, start_y;
-  int electricity;
+  int mapx, mapy;        // the level's size
+  int start_x, start_y;  // the hero's top-left at the start
+  int electricity;       // charges the level grants
   char background[path_room];
   char music[path_room];
-  int finish_x, finish_y;
+  int finish_x, finish_y;  // the finish strip's top-left
+  // The live entries of each table below.
   int block_count, illusion_count, animation_count, platform_count;
   int powerup_count, monster_count, line_count;
   planned_object blocks[world_slots];

@@ -1,3 +1,4 @@
+// Taking a power-up.
 #pragma once
 
 // Applies the effect of power-up `index` and removes it from the level.
