@@ -34,8 +34,9 @@ struct level_mover {
   // where it starts; where it is now lives in its world entry (movep).
   int x, y;
   int x_end, y_end;  // a platform's far end of travel; monsters leave them 0
-  // A monster's facing: 0 right, 1 left, which is also the row of its sheet.
-  // A platform's way across: non-zero towards x_end, 0 back towards x.
+  // A monster's facing (monster_facing): 0 right, 1 left, which is also the
+  // row of its sheet. A platform's way across (platform_way): non-zero
+  // towards x_end, 0 back towards x.
   int dir;
   int hp;      // a monster's hit points: a hit takes laser_damage, below 1 it dies
   int w, h;    // size; of a monster's sheet also one frame
@@ -52,7 +53,7 @@ struct level_mover {
 struct laser_shot {
   int x, y;       // top-left of the 32x7 hit box, world pixels
   int travelled;  // pixels flown; past 640 the laser ends
-  int dir;        // 1 flies right, 0 left
+  int dir;        // laser_way: 1 flies right, 0 left
 };
 
 struct dialog_line {
