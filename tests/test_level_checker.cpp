@@ -8,7 +8,7 @@
 
 #include "bmp_bytes.h"
 #include "harness.h"
-#include "world/level_check.h"
+#include "checker/level_check.h"
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;

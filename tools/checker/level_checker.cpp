@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "world/level_check.h"
+#include "checker/level_check.h"
 
 int main(int argc, char** argv) {
   bool option = false;

@@ -12,7 +12,7 @@
 #include "data/attributes.h"
 #include "procedures/picture_file.h"
 #include "shell/platform.h"
-#include "world/level_check.h"
+#include "checker/level_check.h"
 #include "world/level_file.h"
 #include "world/level_map.h"
 #include "world/records.h"

@@ -1,4 +1,4 @@
-#include "world/level_check.h"
+#include "checker/level_check.h"
 
 #include <allegro.h>
 

@@ -1,6 +1,6 @@
 // The level checker's rules: what the game would refuse in a level file, and
-// what it would load but leave unfinishable or broken. Used by the
-// level_checker tool; the game itself never calls it.
+// what it would load but leave unfinishable or broken. Used by the level
+// makers' tools; the game itself never calls it.
 #pragma once
 #include <string>
 #include <vector>
