@@ -18,7 +18,7 @@ static void compose_page() {
   if (di <= diaacc) {
     int speaker = dialog[di].speaker;
     for (; di <= diaacc && dialog[di].speaker == speaker; line++, di++)
-      textprintf_ex(panel, font, 0, 2 * line * text_height(font), makecol(0, 128, 0), -1,
+      textprintf_ex(panel, font, 0, line * page_line_pitch, makecol(0, 128, 0), -1,
                     "%s", dialog[di].text);
   }
   di2 = di - 1;

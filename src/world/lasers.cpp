@@ -37,7 +37,7 @@ static void laser_ends(int index) {
 
 static void monster_dies(int index) {
   level_mover& m = monster[index];
-  if (must_die(m.kind)) monsters--;
+  if (monster_rule_of(m.kind).must_die) monsters--;
   steam.x = m.x;
   steam.y = m.y;
   steam.frame = 0;

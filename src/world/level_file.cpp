@@ -33,8 +33,8 @@ static void place_monsters(const level_plan& p) {
   for (int i = 1; i <= p.monster_count; i++) {
     level_mover& e = monster[i];
     e = p.monsters[i].record;
-    // Only the kinds that move must die before the level can end.
-    if (must_die(e.kind)) monsters++;
+    // Those that stand aside need not die before the level can end.
+    if (monster_rule_of(e.kind).must_die) monsters++;
     e.bitmap = load_verified(p.monsters[i].path);
     e.dir = 1;
   }

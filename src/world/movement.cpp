@@ -53,15 +53,21 @@ static void fall(level_mover& m) {
 
 void move_monster(int i) {
   level_mover& m = monster[i];
-  if (m.kind == 1) {
-    move_walker(m);
-    fall(m);
-  } else if (m.kind == 2) {
-    chase_across(m);
-    fall(m);
-  } else if (m.kind == 3) {
-    chase_across(m);
-    chase_up_down(m);
+  switch (monster_rule_of(m.kind).gait) {
+    case monster_gait::still:
+      break;
+    case monster_gait::walker:
+      move_walker(m);
+      fall(m);
+      break;
+    case monster_gait::chaser:
+      chase_across(m);
+      fall(m);
+      break;
+    case monster_gait::flyer:
+      chase_across(m);
+      chase_up_down(m);
+      break;
   }
 }
 

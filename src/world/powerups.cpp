@@ -29,17 +29,32 @@ static void plant_flag(const level_object& p) {
   playerf.score += (rand() % 10) + 40;
 }
 
+static void give(powerup_effect effect) {
+  switch (effect) {
+    case powerup_effect::none:
+      break;
+    case powerup_effect::health:
+      health += rand() % 100;
+      break;
+    case powerup_effect::points:
+      playerf.score += rand() % 50;
+      break;
+    case powerup_effect::mystery:
+      mystery_reward();
+      break;
+    case powerup_effect::dialogue:
+      di = 1;
+      break;
+  }
+}
+
 void activation_pwu(int index) {
   const level_object taken = powerup[index];
-  int kind = taken.kind;
+  const powerup_rule& rule = powerup_rule_of(taken.kind);
 
-  electricity += charge_of(kind);
-  if (kind == health_kind) health += rand() % 100;
-  if (kind == points_kind) playerf.score += rand() % 50;
-  if (kind == mystery_kind) mystery_reward();
-  if (kind == dialogue_kind) di = 1;
-
-  if (plants_flag(kind)) plant_flag(taken);
+  electricity += rule.charge;
+  give(rule.effect);
+  if (rule.plants_flag) plant_flag(taken);
   release_leaving(powerup, pwuacc, index);
   remove_entry(powerup, pwuacc, index);
 }

@@ -200,20 +200,68 @@ void check_platform(checker& c, int i) {
   inside(c, m.line, what, far);
 }
 
+// What a kind gives, in a report's words; nullptr for a kind that gives
+// nothing of its own (a flag alone is no reason to place a power-up).
+const char* gift_of(const powerup_rule& r) {
+  switch (r.effect) {
+    case powerup_effect::none:
+      return r.charge > 0 ? "electricity cells" : nullptr;
+    case powerup_effect::health:
+      return "health";
+    case powerup_effect::points:
+      return "points";
+    case powerup_effect::mystery:
+      return "mystery";
+    case powerup_effect::dialogue:
+      return "dialogue";
+  }
+  return nullptr;
+}
+
+bool gives(const powerup_rule& r, const char* gift) {
+  const char* own = gift_of(r);
+  return own && std::strcmp(own, gift) == 0;
+}
+
+// Every kind that gives something, neighbours giving the same joined:
+// "1-5 electricity cells, 6 health, ...".
+std::string known_kinds() {
+  std::string text;
+  for (int kind = 0; kind <= powerup_kinds; kind++) {
+    const char* gift = gift_of(powerup_rules[kind]);
+    if (!gift) continue;
+    int last = kind;
+    while (last < powerup_kinds && gives(powerup_rules[last + 1], gift)) last++;
+    if (!text.empty()) text += ", ";
+    text += std::to_string(kind);
+    if (last > kind) text += "-" + std::to_string(last);
+    text += std::string(" ") + gift;
+    kind = last;
+  }
+  return text;
+}
+
+bool starts_dialogue(int kind) { return powerup_rule_of(kind).effect == powerup_effect::dialogue; }
+
+// The kind a level maker is told to use for the dialogue.
+int dialogue_kind() {
+  int kind = 0;
+  while (kind < powerup_kinds && !starts_dialogue(kind)) kind++;
+  return kind;
+}
+
 void check_powerups(checker& c) {
   const level_plan& p = c.p;
   check_objects(c, p.powerups, p.powerup_count, "power-up", 1);
   for (int i = 1; i <= p.powerup_count; i++) {
     const planned_object& o = p.powerups[i];
     int kind = o.record.kind;
-    if (!known_powerup(kind))
-      say(c, o.line,
-          "power-up %d has kind %d, which the game does not know (1-%d electricity cells, "
-          "%d health, %d points, %d mystery, %d dialogue)",
-          i, kind, cell_kinds, health_kind, points_kind, mystery_kind, dialogue_kind);
-    if (kind == dialogue_kind && p.line_count == 0)
+    if (!gift_of(powerup_rule_of(kind)))
+      say(c, o.line, "power-up %d has kind %d, which the game does not know (%s)", i, kind,
+          known_kinds().c_str());
+    if (starts_dialogue(kind) && p.line_count == 0)
       say(c, o.line, "power-up %d is kind %d, the dialogue, but the level has no dialogue lines",
-          i, dialogue_kind);
+          i, kind);
     // Every power-up must be taken before the finish opens.
     if (int b = block_over(p, box_of(o.record)))
       say(c, o.line, "power-up %d at %d,%d overlaps block %d on line %d", i, o.record.x,
@@ -221,7 +269,7 @@ void check_powerups(checker& c) {
     // Its flag's foot goes into what stands under it; with nothing there the
     // flag would hang in the air.
     const level_object& r = o.record;
-    if (plants_flag(kind) && !block_over(p, box{r.x, r.y + r.h, r.w, flag_sink}))
+    if (powerup_rule_of(kind).plants_flag && !block_over(p, box{r.x, r.y + r.h, r.w, flag_sink}))
       say(c, o.line,
           "power-up %d at %d,%d plants a flag, but no block stands under its bottom edge at y %d "
           "to plant it on",
@@ -246,9 +294,11 @@ void check_electricity(checker& c) {
   int need = 0, cells = 0;
   for (int i = 1; i <= p.monster_count; i++) {
     const level_mover& m = p.monsters[i].record;
-    if (must_die(m.kind)) need += m.hp < 1 ? 1 : (m.hp + laser_damage - 1) / laser_damage;
+    if (monster_rule_of(m.kind).must_die)
+      need += m.hp < 1 ? 1 : (m.hp + laser_damage - 1) / laser_damage;
   }
-  for (int i = 1; i <= p.powerup_count; i++) cells += charge_of(p.powerups[i].record.kind);
+  for (int i = 1; i <= p.powerup_count; i++)
+    cells += powerup_rule_of(p.powerups[i].record.kind).charge;
   if (need > p.electricity + cells)
     say(c, p.electricity_line,
         "the monsters that must die take %d laser shots, but the level grants %d electricity (%d "
@@ -282,11 +332,11 @@ void check_dialogue(checker& c) {
           panel_columns);
   }
   bool started = false;
-  for (int i = 1; i <= p.powerup_count; i++) started |= p.powerups[i].record.kind == dialogue_kind;
+  for (int i = 1; i <= p.powerup_count; i++) started |= starts_dialogue(p.powerups[i].record.kind);
   if (p.line_count > 0 && !started)
     say(c, p.line_at[1],
         "the level's %d dialogue lines are never shown: no power-up of kind %d starts them",
-        p.line_count, dialogue_kind);
+        p.line_count, dialogue_kind());
 }
 
 }  // namespace
