@@ -16,7 +16,7 @@
 #include "world/level_map.h"
 #include "world/level_release.h"
 #include "world/records.h"
-#include "world/world_draw.h"
+#include "world/world_step.h"
 #include "shell/play_loop.h"
 
 namespace {

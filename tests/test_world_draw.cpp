@@ -9,7 +9,9 @@
 #include "harness.h"
 #include "shell/play_loop.h"
 #include "world/records.h"
+#include "world/movement.h"
 #include "world/world_draw.h"
+#include "world/world_step.h"
 
 namespace {
 
@@ -271,6 +273,7 @@ TEST_F(WorldDraw, TheExplosionShowsTwentyOneFramesOverOneHundredAndTwentyOneStep
     explode(200, 150);
     steam.frame = c.frame;
     world_steam(buffer);
+    age_steam();
     int shown = c.column < 0 ? 0 : colour(frame_rgb(c.column, 0));
     // Its 32 by 32 frame, edges included, and nothing around it.
     for (int x : {200, 216, 231})

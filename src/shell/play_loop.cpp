@@ -23,6 +23,7 @@
 #include "world/records.h"
 #include "world/rules.h"
 #include "world/world_draw.h"
+#include "world/world_step.h"
 
 int frame_counter = 0;
 int paused = 0;

@@ -115,6 +115,10 @@ void fall_check() {
   if (player_y >= mapy) health = 0;
 }
 
+void age_steam() {
+  if (steam.frame <= steam_last_step) steam.frame++;
+}
+
 // The bound is (delay - 1) x frames, not delay x frames - 1: with delay 1 the
 // first frame always shows, and the last frames may be cut short.
 void advance_frame(int& frame, int sheet_w, int frame_w, int delay) {

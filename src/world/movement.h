@@ -1,5 +1,5 @@
-// What moves by itself in a level: monsters and platforms, and the fall out
-// of the level.
+// What moves by itself in a level: monsters and platforms, the fall out of
+// the level, the explosion's life and the animation counters.
 #pragma once
 
 // A monster's `dir`: the way it faces and walks, which is also its row in
@@ -16,6 +16,10 @@ void move_monster(int i);
 void move_platform(int i);
 // The hero who dropped below the level has no health left.
 void fall_check();
+// The explosion shows while its counter is at most this.
+constexpr int steam_last_step = 120;
+// One step of the explosion's counter, until it is over.
+void age_steam();
 // One step of an animation counter by the shared rule for a sheet of
 // `sheet_w` pixels with frames `frame_w` wide, shown `delay` steps each.
 void advance_frame(int& frame, int sheet_w, int frame_w, int delay);

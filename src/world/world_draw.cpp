@@ -3,11 +3,10 @@
 #include "data/attributes.h"
 #include "procedures/camera.h"
 #include "procedures/masked_copy.h"
-#include "world/lasers.h"
 #include "world/movement.h"
 #include "world/records.h"
 
-static void draw_backdrop(BITMAP* buffer, BITMAP* map) {
+void draw_backdrop(BITMAP* buffer, BITMAP* map) {
   BITMAP* background = stage.background;
   masked_copy(background, buffer, backx(background->w), backy(background->h), 0, 0, 640, 480);
   masked_copy(map, buffer, 0, 0, screen_x_of(0), screen_y_of(0), map->w, map->h);
@@ -19,7 +18,11 @@ static void draw_monster(BITMAP* buffer, const level_mover& m) {
               screen_x_of(m.x), screen_y_of(m.y), m.w, m.h);
 }
 
-static void draw_platform(BITMAP* buffer, int i) {
+void draw_monsters(BITMAP* buffer) {
+  for (int i = 1; i <= monacc; i++) draw_monster(buffer, monster[i]);
+}
+
+void draw_platform(BITMAP* buffer, int i) {
   const level_object& place = world[objacc + i];
   if (!in_view(place.x, place.w)) return;
   masked_blit(movep[i].bitmap, buffer, 0, 0, screen_x_of(place.x), screen_y_of(place.y), place.w,
@@ -27,64 +30,40 @@ static void draw_platform(BITMAP* buffer, int i) {
 }
 
 // Power-ups, flags and animations: one row of frames, `delay` steps each.
-static void draw_sheet(BITMAP* buffer, const level_object& o, int delay) {
-  if (!in_view(o.x, o.w)) return;
-  masked_blit(o.bitmap, buffer, (o.frame / delay) * o.w, 0, screen_x_of(o.x), screen_y_of(o.y),
-              o.w, o.h);
-}
-
-static void draw_animated(BITMAP* buffer, level_object* table, int count, int delay, bool advance) {
+static void draw_sheets(BITMAP* buffer, const level_object* table, int count, int delay) {
   for (int i = 1; i <= count; i++) {
-    draw_sheet(buffer, table[i], delay);
-    if (advance) advance_frame(table[i].frame, table[i].bitmap->w, table[i].w, delay);
+    const level_object& o = table[i];
+    if (!in_view(o.x, o.w)) continue;
+    masked_blit(o.bitmap, buffer, (o.frame / delay) * o.w, 0, screen_x_of(o.x), screen_y_of(o.y),
+                o.w, o.h);
   }
 }
 
-static void draw_lasers(BITMAP* buffer, BITMAP* laser_sprite) {
+void draw_powerups(BITMAP* buffer) {
+  draw_sheets(buffer, powerup, pwuacc, gameop.powerup_frame_delay);
+}
+
+void world_steam(BITMAP* buffer) {
+  if (steam.frame > steam_last_step) return;
+  masked_blit(steam.bitmap, buffer, (steam.frame / 6) * 32, 0, screen_x_of(steam.x),
+              screen_y_of(steam.y), 32, 32);
+}
+
+void draw_lasers(BITMAP* buffer, BITMAP* laser_sprite) {
   for (int i = 1; i <= nrlaser; i++)
     draw_sprite(buffer, laser_sprite, screen_x_of(laser[i].x), screen_y_of(laser[i].y));
 }
 
-void world_steam(BITMAP* buffer) {
-  if (steam.frame > 120) return;
-  masked_blit(steam.bitmap, buffer, (steam.frame / 6) * 32, 0, screen_x_of(steam.x),
-              screen_y_of(steam.y), 32, 32);
-  steam.frame++;
-}
-
-static void front_layers(BITMAP* buffer, bool advance) {
-  draw_animated(buffer, illuzionary, illacc, gameop.animation_frame_delay, advance);
-  draw_animated(buffer, animation, anmacc, gameop.animation_frame_delay, advance);
-}
-
-void world_move(int mode, BITMAP* buffer, BITMAP* laser_sprite, BITMAP*, BITMAP* map) {
-  if (mode == 2) {
-    front_layers(buffer, true);
-    return;
-  }
-  if (mode != 1) return;
-  draw_backdrop(buffer, map);
-  world_laser();
-  for (int i = 1; i <= monacc; i++) {
-    move_monster(i);
-    advance_frame(monster[i].frame, monster[i].bitmap->w, monster[i].w, gameop.monster_frame_delay);
-    draw_monster(buffer, monster[i]);
-  }
-  for (int i = 1; i <= movacc; i++) {
-    move_platform(i);
-    draw_platform(buffer, i);
-  }
-  draw_animated(buffer, powerup, pwuacc, gameop.powerup_frame_delay, true);
-  world_steam(buffer);
-  fall_check();
-  draw_lasers(buffer, laser_sprite);
+void draw_front(BITMAP* buffer) {
+  draw_sheets(buffer, illuzionary, illacc, gameop.animation_frame_delay);
+  draw_sheets(buffer, animation, anmacc, gameop.animation_frame_delay);
 }
 
 void world_write(BITMAP* buffer, BITMAP* map, BITMAP* laser_sprite) {
   draw_backdrop(buffer, map);
   for (int i = 1; i <= movacc; i++) draw_platform(buffer, i);
-  draw_animated(buffer, powerup, pwuacc, gameop.powerup_frame_delay, false);
-  for (int i = 1; i <= monacc; i++) draw_monster(buffer, monster[i]);
-  front_layers(buffer, false);
+  draw_powerups(buffer);
+  draw_monsters(buffer);
+  draw_front(buffer);
   draw_lasers(buffer, laser_sprite);
 }

@@ -1,12 +1,22 @@
-// Drawing a level around the hero, and the world step that goes with it.
+// Drawing the level around the hero, where the camera puts each thing. These
+// only draw: what moves and counts is stepped by world_move.
 #pragma once
 #include <allegro.h>
 
-// Mode 1 steps the world and draws what lies behind the hero; mode 2
-// animates and draws what lies in front of him. The background argument is
-// not used: the level's own background is drawn.
-void world_move(int mode, BITMAP* buffer, BITMAP* laser_sprite, BITMAP* background, BITMAP* map);
-// Draws the level as it stands, moving and animating nothing.
-void world_write(BITMAP* buffer, BITMAP* map, BITMAP* laser_sprite);
-// Draws the explosion and advances it.
+// The level's own background, then the map bitmap of its static blocks.
+void draw_backdrop(BITMAP* buffer, BITMAP* map);
+// Each monster in its frame and facing row.
+void draw_monsters(BITMAP* buffer);
+// Moving platform i, where its rectangle in the block table stands.
+void draw_platform(BITMAP* buffer, int i);
+// Each power-up in its frame.
+void draw_powerups(BITMAP* buffer);
+// The explosion in its frame, while it lasts.
 void world_steam(BITMAP* buffer);
+void draw_lasers(BITMAP* buffer, BITMAP* laser_sprite);
+// The planted flags and the animations, which lie in front of the hero
+// while the level runs.
+void draw_front(BITMAP* buffer);
+// The level frozen as it stands, for the overlays: the flags and animations
+// behind the hero, the explosion left out.
+void world_write(BITMAP* buffer, BITMAP* map, BITMAP* laser_sprite);
