@@ -9,15 +9,15 @@
 
 #include "data/attributes.h"
 #include "data/game_info.h"
+#include "platform/platform.h"
 #include "shell/hud.h"
-#include "shell/platform.h"
+#include "shell/play_loop.h"
 #include "shell/program.h"
 #include "world/level_file.h"
 #include "world/level_map.h"
 #include "world/level_release.h"
 #include "world/records.h"
 #include "world/world_step.h"
-#include "shell/play_loop.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ BENCHMARK(play_frame);
 BENCHMARK(level_build)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  platform_start_headless();
+  platform_start();
   if (chdir(CONTENT_DIR) != 0) return 1;
   load_game_data();
   benchmark::Initialize(&argc, argv);

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "data/fades.h"
-#include "shell/replay.h"
+#include "platform/replay.h"
 
 namespace fs = std::filesystem;
 
@@ -72,24 +72,30 @@ void write_silent_wav(const fs::path& path, int length) {
   write_file(path, wav);
 }
 
-static int key_code(const char* word) {
-  if (std::strcmp(word, "-") == 0) return 0;
-  int code = key_named(word);
+static int key_code(const std::string& word) {
+  if (word == "-") return 0;
+  int code = key_named(word.c_str());
   if (code < 0) ADD_FAILURE() << "unknown key word " << word;
   return code < 0 ? 0 : code;
 }
 
 std::vector<script_step> key_script(std::initializer_list<const char*> words) {
+  const std::string tap = "tap:";
   std::vector<script_step> steps;
   for (const char* word : words) {
     script_step step{1, {}};
     std::string keys = word;
-    int held = 0;
+    int held = 0, tapped = 0;
     size_t start = 0;
-    while (start <= keys.size() && held < max_script_keys - 1) {
+    while (start <= keys.size() && held < max_script_keys - 1 && tapped < max_script_keys - 1) {
       size_t plus = keys.find('+', start);
       if (plus == std::string::npos) plus = keys.size();
-      step.keys[held++] = key_code(keys.substr(start, plus - start).c_str());
+      std::string part = keys.substr(start, plus - start);
+      if (part.compare(0, tap.size(), tap) == 0) {
+        step.taps[tapped++] = key_code(part.substr(tap.size()));
+      } else {
+        step.keys[held++] = key_code(part);
+      }
       start = plus + 1;
     }
     steps.push_back(step);
@@ -245,6 +251,6 @@ std::vector<std::string> fades_in(const frame_recorder& recording) {
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  platform_start_headless();
+  platform_start();
   return RUN_ALL_TESTS();
 }

@@ -1,5 +1,5 @@
-// Headless test support: the game runs with SYSTEM_NONE, `screen` is a
-// 640x480 16-bit memory bitmap, and keys and ticks come from a script.
+// Test support: the game runs on the scripted machine (SYSTEM_NONE,
+// `screen` a 640x480 16-bit memory bitmap, keys and ticks from a script).
 #pragma once
 #include <allegro.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/script.h"
 #include "procedures/samples.h"
-#include "shell/platform.h"
 
 // The assembled content tree (text files and generated pictures and sounds).
 std::filesystem::path content_dir();
@@ -29,7 +29,8 @@ std::string read_file(const std::filesystem::path& path);
 
 // A key script built from words: the key names of replays ("Down",
 // "Enter", "Esc", "F12", ...) or "-" (all keys up), joined with "+" for keys
-// held together ("Enter+Esc"). Each word is one pass with one tick.
+// held together ("Enter+Esc"); "tap:Down" is Down pressed and let go just
+// before the pass. Each word is one pass with one tick.
 std::vector<script_step> key_script(std::initializer_list<const char*> words);
 
 // A picture of one colour (0xRRGGBB), its folders made as needed.

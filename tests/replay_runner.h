@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/replay.h"
+#include "platform/replay.h"
 
 std::vector<script_step> parse_replay_text(const std::string& text);
 // Runs real_game from gameop.current_level under the replay; the run is

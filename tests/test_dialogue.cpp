@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "data/attributes.h"
 #include "harness.h"
@@ -78,8 +79,8 @@ class Dialogue : public testing::Test {
   }
 
   static void hold(const char* keys) {
-    key[KEY_SPACE] = std::strstr(keys, "Space") != nullptr;
-    key[KEY_ENTER] = std::strstr(keys, "Enter") != nullptr;
+    std::vector<script_step> step = key_script({keys});
+    platform_run_script(step.data(), 1);
   }
   void frame(const char* keys) {
     clear_to_color(buffer, scene);

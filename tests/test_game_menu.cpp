@@ -44,8 +44,9 @@ struct GameMenu : testing::Test {
 
   // One frame of the menu over a plain scene, with these keys down.
   void hold(const std::vector<int>& keys) {
-    platform_run_script(nullptr, 0);
-    for (int k : keys) key[k] = 1;
+    script_step step{1, {}};
+    for (size_t i = 0; i < keys.size(); i++) step.keys[i] = keys[i];
+    platform_run_script(&step, 1);
     clear_to_color(buffer, colour(scene_rgb));
     gamemenu(buffer, nullptr);
     platform_run_script(nullptr, 0);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/replay.h"
+#include "platform/replay.h"
 
 using namespace std::string_literals;
 

@@ -1,6 +1,6 @@
 #include "data/fades.h"
 
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 // One step of a fade: the image at the given opacity over black.
 static void present_faded(BITMAP* frame, BITMAP* image, int alpha) {
@@ -12,7 +12,7 @@ static void present_faded(BITMAP* frame, BITMAP* image, int alpha) {
 }
 
 void highcolor_fade_in(BITMAP* image, int speed) {
-  BITMAP* frame = create_bitmap(screen->w, screen->h);
+  BITMAP* frame = create_bitmap(screen_w, screen_h);
   if (frame) {
     if (speed <= 0) speed = 16;
     for (int alpha = 0; alpha <= 255; alpha += speed) present_faded(frame, image, alpha);
@@ -22,10 +22,10 @@ void highcolor_fade_in(BITMAP* image, int speed) {
 }
 
 void highcolor_fade_out(int speed) {
-  BITMAP* copy = create_bitmap(screen->w, screen->h);
-  BITMAP* frame = copy ? create_bitmap(screen->w, screen->h) : nullptr;
+  BITMAP* copy = create_bitmap(screen_w, screen_h);
+  BITMAP* frame = copy ? create_bitmap(screen_w, screen_h) : nullptr;
   if (frame) {
-    blit(screen, copy, 0, 0, 0, 0, screen->w, screen->h);
+    blit(platform_frame_shown(), copy, 0, 0, 0, 0, screen_w, screen_h);
     if (speed <= 0) speed = 16;
     for (int alpha = 255 - speed; alpha > 0; alpha -= speed) present_faded(frame, copy, alpha);
     destroy_bitmap(frame);

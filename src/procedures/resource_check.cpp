@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/platform.h"
 #include "procedures/picture_file.h"
-#include "shell/platform.h"
 
 static void (*before_fatal_exit)() = nullptr;
 

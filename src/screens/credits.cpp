@@ -1,9 +1,10 @@
 #include "screens/credits.h"
 
+#include "platform/input.h"
+#include "platform/platform.h"
 #include "procedures/resource_check.h"
 #include "screens/menu_files.h"
 #include "screens/screen_picture.h"
-#include "shell/platform.h"
 
 namespace {
 enum tone { heading, name, closing };
@@ -61,7 +62,7 @@ void credits() {
   BITMAP* picture = load_screen_picture("data/menu/credits.txt");
   menu.pass_count = 0;
   int scroll = 1;
-  int press = 1;
+  key_latch latch;
   int done = 0;
   while (done == 0 && scroll < roll_end && !platform_quit_requested()) {
     blit(picture, work, 0, 0, 0, 0, 640, 480);
@@ -69,11 +70,11 @@ void credits() {
       textprintf_ex(work, font, line.x, 480 + line.row * text_height(font) - scroll,
                     colour_of(line.colour), -1, "%s", line.text);
     platform_present(work);
-    bool confirming = key[KEY_ESC] || key[KEY_SPACE] || key[KEY_ENTER];
-    if (confirming && press == 0) {
+    if (take_press(latch, KEY_ESC) || take_press(latch, KEY_SPACE) ||
+        take_press(latch, KEY_ENTER)) {
       done = 1;
-    } else if (!confirming) {
-      press = 0;
+    } else {
+      free_when_up(latch, {KEY_ESC, KEY_SPACE, KEY_ENTER});
     }
     if (menu.pass_count > passes_per_pixel - 1) {
       scroll++;

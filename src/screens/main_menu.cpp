@@ -1,8 +1,9 @@
 #include "screens/main_menu.h"
 
+#include "platform/input.h"
+#include "platform/platform.h"
 #include "procedures/resource_check.h"
 #include "screens/menu_files.h"
-#include "shell/platform.h"
 
 namespace {
 struct marker_spot {
@@ -15,29 +16,24 @@ int menus(int* choice) {
   BITMAP* work = create_verified(640, 480, "buffer");
   int item = *choice;
   int running = 1;
-  // Latched: a key still held from the previous screen does nothing.
-  int press = 1;
+  key_latch latch;
   while (running == 1 && speed_counter > 0) {
     if (platform_quit_requested()) {
       item = 4;
       break;
     }
     blit(menu.background, work, 0, 0, 0, 0, 640, 480);
-    if (key[KEY_UP] && item > 1 && press == 0) {
-      press = 1;
+    if (item > 1 && take_press(latch, KEY_UP)) {
       item--;
-    } else if (key[KEY_DOWN] && item <= 3 && press == 0) {
-      press = 1;
+    } else if (item <= 3 && take_press(latch, KEY_DOWN)) {
       item++;
-    } else if (key[KEY_ENTER] && press == 0) {
-      press = 1;
+    } else if (take_press(latch, KEY_ENTER)) {
       running = 0;
-    } else if (key[KEY_ESC] && press == 0) {
-      press = 1;
+    } else if (take_press(latch, KEY_ESC)) {
       running = 0;
       item = 4;
-    } else if (!key[KEY_DOWN] && !key[KEY_UP] && !key[KEY_ENTER] && !key[KEY_ESC]) {
-      press = 0;
+    } else {
+      free_when_up(latch, {KEY_DOWN, KEY_UP, KEY_ENTER, KEY_ESC});
     }
     if (item >= 1 && item <= 4)
       masked_blit(menu.cursor, work, 0, 0, marker_at[item].x, marker_at[item].y, 32, 32);

@@ -1,12 +1,13 @@
 #include "screens/options.h"
 
 #include "data/settings.h"
+#include "platform/input.h"
+#include "platform/platform.h"
 #include "procedures/resource_check.h"
 #include "procedures/samples.h"
 #include "screens/credits.h"
 #include "screens/info_screens.h"
 #include "screens/menu_files.h"
-#include "shell/platform.h"
 
 namespace {
 struct spot {
@@ -14,10 +15,6 @@ struct spot {
 };
 constexpr spot marker_at[6] = {{0, 0}, {272, 32}, {270, 104}, {192, 184}, {258, 256}, {305, 335}};
 }  // namespace
-
-static bool none_down(bool with_escape) {
-  return !key[KEY_ENTER] && !key[KEY_DOWN] && !key[KEY_UP] && (!with_escape || !key[KEY_ESC]);
-}
 
 static void switch_music() {
   if (musicon) {
@@ -30,29 +27,29 @@ static void switch_music() {
 }
 
 // Items 1, 2 and 5: act on a fresh Enter, then draw the marker.
-static void switch_item(BITMAP* work, int item, int& press, int& running) {
-  if (key[KEY_ENTER] && press == 0) {
+static void switch_item(BITMAP* work, int item, key_latch& latch, int& running) {
+  if (take_press(latch, KEY_ENTER)) {
     if (item == 1) switch_music();
     if (item == 2) soundon = soundon ? 0 : 1;
     // Kept at once: a kill or a crash later must not undo the switch.
     if (item == 1 || item == 2) save_settings();
     if (item == 5) running = 0;
-    press = 1;
-  } else if (none_down(false)) {
-    press = 0;
+  } else {
+    // Escape is not watched here: one held while the latch is set closes
+    // the screen a pass after the arrows and Enter are let go.
+    free_when_up(latch, {KEY_ENTER, KEY_DOWN, KEY_UP});
   }
   masked_blit(menu.cursor, work, 0, 0, marker_at[item].x, marker_at[item].y, 32, 32);
 }
 
 // Items 3 and 4: draw the marker, then open their screen on a fresh Enter.
-static void screen_item(BITMAP* work, int item, int& press) {
+static void screen_item(BITMAP* work, int item, key_latch& latch) {
   masked_blit(menu.cursor, work, 0, 0, marker_at[item].x, marker_at[item].y, 32, 32);
-  if (key[KEY_ENTER] && press == 0) {
+  if (take_press(latch, KEY_ENTER)) {
     if (item == 3) howtoplay();
     if (item == 4) credits();
-    press = 1;
-  } else if (none_down(true)) {
-    press = 0;
+  } else {
+    free_when_up(latch, {KEY_ENTER, KEY_DOWN, KEY_UP, KEY_ESC});
   }
 }
 
@@ -60,24 +57,24 @@ int options() {
   BITMAP* work = create_verified(640, 480, "buffer");
   int item = 1;
   int running = 1;
-  int press = 1;
+  key_latch latch;
   while (running == 1 && speed_counter > 0 && !platform_quit_requested()) {
     blit(option.background, work, 0, 0, 0, 0, 640, 480);
-    if (key[KEY_UP] && item > 1 && press == 0) {
-      press = 1;
+    if (item > 1 && take_press(latch, KEY_UP)) {
       item--;
-    } else if (key[KEY_DOWN] && item <= 4 && press == 0) {
-      press = 1;
+    } else if (item <= 4 && take_press(latch, KEY_DOWN)) {
       item++;
-    } else if (key[KEY_ESC] && press == 0) {
+    } else if (fresh_press(latch, KEY_ESC)) {
+      // Leaves the latch as it is: an Enter held with it still acts on the
+      // item in this same pass.
       running = 0;
-    } else if (none_down(true)) {
-      press = 0;
+    } else {
+      free_when_up(latch, {KEY_UP, KEY_DOWN, KEY_ENTER, KEY_ESC});
     }
     if (item == 3 || item == 4) {
-      screen_item(work, item, press);
+      screen_item(work, item, latch);
     } else {
-      switch_item(work, item, press, running);
+      switch_item(work, item, latch, running);
     }
     masked_blit(musicon ? option.on_mark : option.off_mark, work, 0, 0, 528, 44, 24, 24);
     masked_blit(soundon ? option.on_mark : option.off_mark, work, 0, 0, 528, 114, 24, 24);

@@ -1,8 +1,9 @@
 #include "screens/screen_picture.h"
 
 #include "data/data_file.h"
+#include "platform/input.h"
+#include "platform/platform.h"
 #include "procedures/resource_check.h"
-#include "shell/platform.h"
 
 BITMAP* load_screen_picture(const char* definition) {
   data_file f(definition);
@@ -13,14 +14,14 @@ BITMAP* load_screen_picture(const char* definition) {
 }
 
 void show_until_confirmed(BITMAP* picture) {
-  int press = 1;
+  key_latch latch;
   bool closing = false;
   while (!closing && !platform_quit_requested()) {
-    bool confirming = key[KEY_ENTER] || key[KEY_SPACE] || key[KEY_ESC];
-    if (confirming && press == 0) {
+    if (take_press(latch, KEY_ENTER) || take_press(latch, KEY_SPACE) ||
+        take_press(latch, KEY_ESC)) {
       closing = true;
-    } else if (!confirming) {
-      press = 0;
+    } else {
+      free_when_up(latch, {KEY_ENTER, KEY_SPACE, KEY_ESC});
     }
     platform_present(picture);
     if (!closing) platform_wait_tick();

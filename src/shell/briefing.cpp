@@ -4,9 +4,9 @@
 #include "data/fades.h"
 #include "data/game_info.h"
 #include "data/settings.h"
+#include "platform/platform.h"
 #include "procedures/samples.h"
 #include "screens/screen_picture.h"
-#include "shell/platform.h"
 #include "shell/play_loop.h"
 
 static int briefing_of(int level) {

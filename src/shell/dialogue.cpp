@@ -1,6 +1,7 @@
 #include "shell/dialogue.h"
 
 #include "data/attributes.h"
+#include "platform/input.h"
 #include "procedures/tile_fill.h"
 #include "world/records.h"
 #include "world/rules.h"
@@ -30,7 +31,7 @@ static void compose_page() {
 void dialogue(BITMAP* buffer, BITMAP* backdrop) {
   // Starts latched so that a key still down from play cannot turn the first
   // page; it survives from one conversation to the next.
-  static int press = 1;
+  static key_latch latch;
   if (di != di2) compose_page();
 
   blit(backdrop, buffer, 0, 0, 0, 0, 640, 134);
@@ -45,12 +46,10 @@ void dialogue(BITMAP* buffer, BITMAP* backdrop) {
     masked_blit(gameop.dialogue_panel, buffer, 0, 0, 190, 24, panel_w, panel_h);
   }
 
-  bool down = key[KEY_SPACE] || key[KEY_ENTER];
-  if (down && press == 0) {
+  if (take_press(latch, KEY_SPACE) || take_press(latch, KEY_ENTER)) {
     di++;
-    press = 1;
-  } else if (!down) {
-    press = 0;
+  } else {
+    free_when_up(latch, {KEY_SPACE, KEY_ENTER});
   }
   if (di > diaacc) di = 0;
 }

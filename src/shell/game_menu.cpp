@@ -2,6 +2,7 @@
 
 #include "data/attributes.h"
 #include "data/game_info.h"
+#include "platform/input.h"
 #include "screens/menu_files.h"
 #include "shell/play_loop.h"
 #include "shell/transitions.h"
@@ -23,19 +24,17 @@ static void carry_out(int item, BITMAP* map) {
 void gamemenu(BITMAP* buffer, BITMAP* map) {
   static const int highlight_y[4] = {0, 204, 228, 254};
   // Starts latched once per program; Enter ignores it.
-  static int press = 1;
+  static key_latch latch;
   masked_blit(gmenu.panel, buffer, 0, 0, 100, 100, 440, 280);
-  if (key[KEY_DOWN] && gmenu.item <= 2 && press == 0) {
+  if (gmenu.item <= 2 && take_press(latch, KEY_DOWN)) {
     gmenu.item++;
-    press = 1;
-  } else if (key[KEY_UP] && gmenu.item > 1 && press == 0) {
+  } else if (gmenu.item > 1 && take_press(latch, KEY_UP)) {
     gmenu.item--;
-    press = 1;
-  } else if (key[KEY_ENTER]) {
+  } else if (key_down(KEY_ENTER)) {
     carry_out(gmenu.item, map);
     gmenu.item = 1;
-  } else if (!key[KEY_DOWN] && !key[KEY_UP] && !key[KEY_ENTER]) {
-    press = 0;
+  } else {
+    free_when_up(latch, {KEY_DOWN, KEY_UP, KEY_ENTER});
   }
   masked_blit(gmenu.cursor, buffer, 0, 0, 240, highlight_y[gmenu.item], 320, 200);
 }

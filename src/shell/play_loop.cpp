@@ -4,6 +4,8 @@
 #include "data/fades.h"
 #include "data/game_info.h"
 #include "data/settings.h"
+#include "platform/input.h"
+#include "platform/platform.h"
 #include "procedures/camera.h"
 #include "procedures/resource_check.h"
 #include "procedures/samples.h"
@@ -12,7 +14,6 @@
 #include "shell/dialogue.h"
 #include "shell/game_menu.h"
 #include "shell/hud.h"
-#include "shell/platform.h"
 #include "shell/transitions.h"
 #include "world/collision.h"
 #include "world/lasers.h"
@@ -53,12 +54,12 @@ bool held_from_overlay[KEY_MAX];
 }  // namespace
 
 void hold_closing_keys() {
-  for (int k : closing_keys) held_from_overlay[k] = key[k];
+  for (int k : closing_keys) held_from_overlay[k] = key_down(k);
 }
 
 static bool play_key(int k) {
-  if (!key[k]) held_from_overlay[k] = false;
-  return key[k] && !held_from_overlay[k];
+  if (!key_down(k)) held_from_overlay[k] = false;
+  return key_down(k) && !held_from_overlay[k];
 }
 
 static void obtain_run_resources() {
@@ -117,11 +118,11 @@ static int hero_free(direction towards) {
 }
 
 static void one_tick() {
-  if (key[KEY_RIGHT] && hero_free(direction::right) == 1) {
+  if (key_down(KEY_RIGHT) && hero_free(direction::right) == 1) {
     player_x += distance(3, direction::right);
     right_counter++;
     left_counter = 0;
-  } else if (key[KEY_LEFT] && hero_free(direction::left) == 1) {
+  } else if (key_down(KEY_LEFT) && hero_free(direction::left) == 1) {
     player_x -= distance(3, direction::left);
     left_counter++;
     right_counter = 0;
@@ -130,14 +131,14 @@ static void one_tick() {
   } else if (left_counter != 0) {
     left_counter = 1;
   }
-  if (key[KEY_A] && jump_counter <= 24 && hero_free(direction::up) == 1) {
+  if (key_down(KEY_A) && jump_counter <= 24 && hero_free(direction::up) == 1) {
     player_y -= distance(5, direction::up);
     jump_counter++;
   } else if (hero_free(direction::down) == 1) {
     player_y += distance(3, direction::down);
     jump_counter = 35;
   }
-  if (!key[KEY_A] && hero_free(direction::down) == 0) {
+  if (!key_down(KEY_A) && hero_free(direction::down) == 0) {
     jump_counter = 0;
   } else if (jump_counter > 0 && hero_free(direction::down) == 0) {
     jump_counter = 26;

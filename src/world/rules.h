@@ -1,6 +1,7 @@
 // The game's rules that the level checker reads too, so that what it
 // promises a level maker is what the game does.
 #pragma once
+#include "platform/platform.h"  // the screen's size
 
 // The map bitmap holds the whole static level: every position and size in a
 // level file lies within it.
@@ -95,9 +96,7 @@ constexpr int laser_damage = 2;
 constexpr int finish_w = 32;
 constexpr int finish_h = 1;
 
-// The screen, and the speakers whose lines the dialogue shows.
-constexpr int screen_w = 640;
-constexpr int screen_h = 480;
+// The speakers whose lines the dialogue shows.
 constexpr bool shown_speaker(int speaker) { return speaker == 1 || speaker == 2; }
 
 // The dialogue panel holds the text of one page in the library's 8x8 font,

@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "data/attributes.h"
-#include "procedures/picture_file.h"
-#include "shell/platform.h"
 #include "checker/level_check.h"
+#include "data/attributes.h"
+#include "platform/platform.h"
+#include "procedures/picture_file.h"
 #include "world/level_file.h"
 #include "world/level_map.h"
 #include "world/records.h"
@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (argc == 4) scale = std::atoi(argv[3]);
-  platform_start_headless();
+  platform_start();
   read_hero_size(weight, height);
   char error[400];
   if (!load_level(argv[1], error, sizeof error)) {

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "data/attributes.h"
+#include "platform/replay.h"
+#include "platform/script.h"
 #include "shell/play_loop.h"
-#include "shell/platform.h"
 #include "shell/program.h"
-#include "shell/replay.h"
 #include "world/records.h"
 
 static int every = 10;
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\n", argv[3], error);
     return 2;
   }
-  platform_start_headless();
+  platform_start();
   if (!getcwd(start_dir, sizeof start_dir)) start_dir[0] = '.';
   if (chdir(argv[1]) != 0) {
     std::fprintf(stderr, "cannot enter %s\n", argv[1]);

@@ -1,4 +1,4 @@
-#include "shell/replay.h"
+#include "platform/replay.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -10,7 +10,7 @@
 // Frames count every pass of every screen the run shows, briefings and end
 // screens included.
 #pragma once
-#include "shell/platform.h"
+#include "platform/script.h"
 
 constexpr int replay_frames_most = 100000;
 

@@ -1,0 +1,158 @@
+// The game's backend: the library on a real display, with its timer thread
+// raising the ticks and its input thread reporting the keys.
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/backend.h"
+#include "platform/platform.h"
+
+// Counts every timer call, consumed or not, so a loop can sleep until the
+// next one whatever the play loop does to speed_counter.
+static std::atomic<int> tick_clock{0};
+static std::atomic<long long> last_tick_ms{0};
+
+static long long now_ms() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+static void increment_speed_counter() {
+  speed_counter++;
+  tick_clock++;
+  last_tick_ms = now_ms();
+}
+END_OF_STATIC_FUNCTION(increment_speed_counter)
+
+// Read by the library's input thread, which may run while the program ends.
+static std::atomic<bool> fullscreen{true};
+static int last_tick_seen = 0;
+// What the screen shows now, so an unchanged frame is not sent to X again.
+static BITMAP* shown = nullptr;
+
+static bool graphics_set = false;
+
+static void fail_start(const char* what) {
+  if (graphics_set) set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
+  // The library leaves its reason empty when no system driver starts, which
+  // on this desktop means there is no display to open.
+  const char* reason = allegro_error[0] ? allegro_error : "no display or system driver available";
+  std::fprintf(stderr, "Error : %s: %s\n", what, reason);
+  std::exit(1);
+}
+
+// A mode switch makes X send focus events of its own (the fullscreen grab and
+// its release, the new window); the input thread hands them on for a while
+// after the switch has returned. None of them is the player leaving.
+static std::atomic<long long> focus_settles_at_ms{0};
+constexpr int switch_settle_ms = 500;
+
+// A fullscreen game holds the keyboard, and X sends it focus events for its
+// own grabs; only a window can really lose the focus to another program.
+static void window_lost_focus() {
+  if (!fullscreen && now_ms() >= focus_settles_at_ms.load()) platform_report_focus_loss();
+}
+
+static void window_setup() {
+  set_window_title("Voltrunner");
+  // The close button only raises a flag: every loop ends on it and the game
+  // leaves through its normal exit path.
+  set_close_button_callback(platform_request_quit);
+  // Keep running when the window loses the focus; the play loop pauses.
+  set_display_switch_mode(SWITCH_BACKGROUND);
+  set_display_switch_callback(SWITCH_OUT, window_lost_focus);
+}
+
+static void toggle_fullscreen() {
+  focus_settles_at_ms = LLONG_MAX;
+  int wanted = fullscreen ? GFX_AUTODETECT_WINDOWED : GFX_AUTODETECT_FULLSCREEN;
+  if (set_gfx_mode(wanted, screen_w, screen_h, 0, 0) == 0) {
+    fullscreen = !fullscreen.load();
+  } else if (set_gfx_mode(GFX_AUTODETECT, screen_w, screen_h, 0, 0) != 0) {
+    fail_start("Could not set a 640x480 16-bit graphics mode");
+  }
+  window_setup();
+  if (shown) blit(shown, screen, 0, 0, 0, 0, screen->w, screen->h);
+  focus_settles_at_ms = now_ms() + switch_settle_ms;
+}
+
+void platform_start() {
+  if (allegro_init() != 0) fail_start("Could not start Allegro");
+  // The X system driver, started by allegro_init, puts in handlers that shut
+  // the library down inside the signal and hang or crash on its locks; these
+  // replace them for the rest of the program.
+  platform_catch_quit_signals();
+  if (install_keyboard() != 0) fail_start("Could not install the keyboard");
+  // Every press is recorded as it happens: a key let go before the next
+  // pass still counts.
+  keyboard_lowlevel_callback = input_key_event;
+  if (install_timer() != 0) fail_start("Could not install the timer");
+  // Without a sound device the game runs silent.
+  install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr);
+  LOCK_VARIABLE(speed_counter);
+  LOCK_FUNCTION(increment_speed_counter);
+  install_int_ex(increment_speed_counter, BPS_TO_TIMER(tick_rate));
+  set_color_depth(16);
+  if (set_gfx_mode(GFX_AUTODETECT, screen_w, screen_h, 0, 0) != 0)
+    fail_start("Could not set a 640x480 16-bit graphics mode");
+  graphics_set = true;
+  fullscreen = is_windowed_mode() == 0;
+  window_setup();
+  shown = create_bitmap(screen->w, screen->h);
+  if (shown) clear_bitmap(shown);
+  // Start-up takes less than a tick on a fast machine; the main menu only
+  // runs while ticks are due, so wait for the first one.
+  while (speed_counter.load() <= 0) rest(1);
+  last_tick_seen = tick_clock.load();
+}
+
+static bool same_as_shown(BITMAP* frame) {
+  if (!shown || frame->w != shown->w || frame->h != shown->h) return false;
+  int bytes = frame->w * 2;
+  for (int y = 0; y < frame->h; y++)
+    if (std::memcmp(frame->line[y], shown->line[y], bytes) != 0) return false;
+  return true;
+}
+
+void platform_present(BITMAP* frame) {
+  if (same_as_shown(frame)) return;
+  blit(frame, screen, 0, 0, 0, 0, screen->w, screen->h);
+  if (shown) blit(frame, shown, 0, 0, 0, 0, screen->w, screen->h);
+}
+
+BITMAP* platform_frame_shown() { return shown ? shown : screen; }
+
+void platform_blackout() {
+  rectfill(screen, 0, 0, screen->w - 1, screen->h - 1, makecol(0, 0, 0));
+  if (shown) clear_bitmap(shown);
+}
+
+void platform_wait_tick() {
+  // Sleep most of the way in one go, then in small steps until the tick.
+  if (tick_clock.load() == last_tick_seen) {
+    long long next_in = 1000 / tick_rate - (now_ms() - last_tick_ms.load());
+    if (next_in > 2) rest(static_cast<unsigned>(next_in - 1));
+  }
+  while (tick_clock.load() == last_tick_seen) rest(1);
+  last_tick_seen = tick_clock.load();
+  input_next_pass();
+  if (desktop_keys()) toggle_fullscreen();
+}
+
+void platform_wait_retrace() {
+  // The X11 driver has no real retrace to wait for; the tick paces the fades
+  // at the same rate a monitor would.
+  if (gfx_driver && gfx_driver->vsync) {
+    vsync();
+  } else {
+    platform_wait_tick();
+  }
+}
+
+void platform_message(const char* text) {
+  std::fprintf(stderr, "%s\n", text);
+  allegro_message("%s\n", text);
+}
+
+void platform_leave_graphics() { set_gfx_mode(GFX_TEXT, 0, 0, 0, 0); }

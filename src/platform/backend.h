@@ -1,0 +1,17 @@
+// What the two backends share and the game never calls: the input record
+// they feed, and the desktop keys they both answer.
+#pragma once
+
+// One key going down or up, as the library's low-level keyboard callback
+// reports it: a KEY_* code, with 0x80 added when the key is let go. Safe on
+// the library's input thread.
+void input_key_event(int scancode);
+// Takes the keys of the next pass from what went down and up since the last.
+void input_next_pass();
+// Every key up, nothing pending: a scripted run starts from here.
+void input_reset();
+
+// F12 saves what the screen shows as the next free screenshotN.bmp in the
+// working directory; returns whether F11 asks for the other display mode.
+// Both act on a fresh press, once a pass.
+bool desktop_keys();

@@ -1,0 +1,30 @@
+// The keys that belong to the desktop rather than to a screen of the game:
+// F11 switches between fullscreen and a window, F12 takes a screenshot.
+#include <allegro.h>
+
+#include <cstdio>
+
+#include "platform/backend.h"
+#include "platform/input.h"
+#include "platform/platform.h"
+
+static void save_screenshot(BITMAP* picture) {
+  char name[32];
+  for (int n = 1; n < 10000; n++) {
+    std::snprintf(name, sizeof name, "screenshot%d.bmp", n);
+    if (!exists(name)) {
+      if (save_bitmap(name, picture, nullptr) != 0)
+        std::fprintf(stderr, "Warning : Could not write %s\n", name);
+      return;
+    }
+  }
+}
+
+bool desktop_keys() {
+  static bool f11_held = false, f12_held = false;
+  bool switching = key_down(KEY_F11) && !f11_held;
+  if (key_down(KEY_F12) && !f12_held) save_screenshot(platform_frame_shown());
+  f11_held = key_down(KEY_F11);
+  f12_held = key_down(KEY_F12);
+  return switching;
+}

@@ -1,0 +1,49 @@
+// The one layer that touches the machine: the screen, the tick, the
+// window's requests and messages to the player; the keyboard is input.h.
+// The build links one backend: the real display into the game, the scripted
+// machine (script.h) into tests, tools and the benchmark. Every loop that
+// redraws calls platform_present and platform_wait_tick once per pass.
+#pragma once
+#include <atomic>
+#include <allegro.h>
+
+// The screen in pixels, and the game's logic ticks a second.
+constexpr int screen_w = 640;
+constexpr int screen_h = 480;
+constexpr int tick_rate = 60;
+
+// Logic ticks that are due and not yet run; raised by the timer.
+extern std::atomic<int> speed_counter;
+
+// Brings up the library, keyboard, timer, sound and the 16-bit screen.
+// On failure prints one line with the library's reason and exits with 1.
+void platform_start();
+
+// Shows a screen-sized frame: the only copy to `screen`.
+void platform_present(BITMAP* frame);
+// The frame the screen shows now (what a fade out starts from).
+BITMAP* platform_frame_shown();
+// Turns the whole screen black.
+void platform_blackout();
+// Sleeps until the next tick, then takes the keys of the new pass.
+void platform_wait_tick();
+// Waits for the vertical retrace where a display has one, else a tick.
+void platform_wait_retrace();
+
+// Whether the player asked to close the game; every loop ends on it.
+bool platform_quit_requested();
+void platform_request_quit();
+void platform_clear_quit();
+// SIGTERM, SIGINT and SIGHUP only raise the quit request, so that the game
+// leaves through its exit path and writes its files; platform_start calls it.
+void platform_catch_quit_signals();
+
+// Whether the window lost the focus since the last call; the play loop
+// pauses on it.
+bool platform_take_focus_loss();
+void platform_report_focus_loss();
+
+// Shows a message to the player (also on stderr).
+void platform_message(const char* text);
+// Leaves the graphics mode before a fatal message.
+void platform_leave_graphics();

@@ -1,0 +1,31 @@
+// The scripted machine, the backend of tests, replays, tools and the
+// benchmark: SYSTEM_NONE, `screen` a memory bitmap, and keys and ticks from
+// a script, one step a pass. The game itself never links it.
+#pragma once
+#include "platform/platform.h"
+
+// One pass of a scripted run: the keys tapped just before it (pressed and let
+// go between the two passes), the keys held during it, and the ticks that
+// arrive before it.
+constexpr int max_script_keys = 6;
+struct script_step {
+  int ticks;
+  int keys[max_script_keys];  // KEY_* codes, 0 ends the list
+  int taps[max_script_keys] = {};  // KEY_* codes, 0 ends the list
+};
+
+// Runs the given steps, one per pass; the first applies at once. When they
+// run out, every key is up and one tick arrives per pass, and with
+// `quit_at_end` the program is asked to quit as if its window were closed.
+void platform_run_script(const script_step* steps, int count, bool quit_at_end = false);
+// Called with the pass number at the end of every scripted pass, so that a
+// tool can watch a replay; nullptr to stop.
+void platform_watch_passes(void (*watcher)(int pass));
+// Passes made since the script was installed.
+int platform_script_passes();
+
+// Frames presented since the program started (each present and blackout).
+int platform_frames_presented();
+// Calls `watcher` with every frame as it is presented (with the screen after
+// a blackout), so that a test can see each one; nullptr to stop.
+void platform_watch_presents(void (*watcher)(BITMAP* frame));

@@ -1,0 +1,100 @@
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/backend.h"
+#include "platform/script.h"
+
+static bool quit_when_script_ends = false;
+static const script_step* script = nullptr;
+static int script_length = 0;
+static int script_pass = 0;
+
+void platform_start() {
+  install_allegro(SYSTEM_NONE, &errno, std::atexit);
+  set_color_depth(16);
+  set_color_conversion(COLORCONV_TOTAL);
+  screen = create_bitmap(screen_w, screen_h);
+  clear_bitmap(screen);
+}
+
+static int frames_presented = 0;
+
+int platform_frames_presented() { return frames_presented; }
+
+static void (*present_watcher)(BITMAP*) = nullptr;
+
+void platform_watch_presents(void (*watcher)(BITMAP* frame)) { present_watcher = watcher; }
+
+void platform_present(BITMAP* frame) {
+  frames_presented++;
+  if (present_watcher) present_watcher(frame);
+  blit(frame, screen, 0, 0, 0, 0, screen_w, screen_h);
+}
+
+BITMAP* platform_frame_shown() { return screen; }
+
+void platform_blackout() {
+  frames_presented++;
+  rectfill(screen, 0, 0, screen->w - 1, screen->h - 1, makecol(0, 0, 0));
+  if (present_watcher) present_watcher(screen);
+}
+
+static bool listed(const int* keys, int code) {
+  for (int i = 0; i < max_script_keys && keys[i] != 0; i++)
+    if (keys[i] == code) return true;
+  return false;
+}
+
+// The keys change as a keyboard would report them: the taps go down and up,
+// then every key goes to where the step holds it.
+static void apply_step(const script_step& step) {
+  for (int i = 0; i < max_script_keys && step.taps[i] != 0; i++) {
+    input_key_event(step.taps[i]);
+    input_key_event(step.taps[i] | 0x80);
+  }
+  for (int k = 1; k < KEY_MAX; k++) input_key_event(listed(step.keys, k) ? k : k | 0x80);
+  input_next_pass();
+  speed_counter += step.ticks;
+}
+
+void platform_run_script(const script_step* steps, int count, bool quit_at_end) {
+  quit_when_script_ends = quit_at_end;
+  platform_clear_quit();
+  script = steps;
+  script_length = count;
+  script_pass = 0;
+  input_reset();
+  if (count > 0) apply_step(steps[0]);
+}
+
+static void (*pass_watcher)(int) = nullptr;
+
+void platform_watch_passes(void (*watcher)(int pass)) { pass_watcher = watcher; }
+
+int platform_script_passes() { return script_pass; }
+
+void platform_wait_tick() {
+  if (pass_watcher) pass_watcher(script_pass);
+  script_pass++;
+  if (script_pass < script_length) {
+    apply_step(script[script_pass]);
+  } else {
+    apply_step(script_step{1, {}, {}});
+    if (quit_when_script_ends) platform_request_quit();
+    // A screen that never ends under a finished script is a failed test,
+    // not a hang.
+    if (script_pass > script_length + 200000) {
+      std::fputs("the key script ran out and the screen never ended\n", stderr);
+      std::abort();
+    }
+  }
+  desktop_keys();
+}
+
+// A retrace is a sixtieth of a second, and ticks pile up meanwhile.
+void platform_wait_retrace() { speed_counter += 1; }
+
+void platform_message(const char* text) { std::fprintf(stderr, "%s\n", text); }
+
+void platform_leave_graphics() {}
