@@ -80,6 +80,27 @@ TEST_F(MainMenu, KeySequencesChooseItems) {
   }
 }
 
+TEST_F(MainMenu, QuickTapsAllCount) {
+  const menu_case cases[] = {
+      {"a tap between two passes", 1, key_script({"-", "tap:Down", "-", "Enter"}), 2},
+      {"two taps between the same two passes", 1,
+       key_script({"-", "tap:Down+tap:Down", "-", "-", "-", "Enter"}), 3},
+      {"taps before three passes in a row", 1,
+       key_script({"-", "tap:Down", "tap:Down", "tap:Down", "-", "-", "-", "Enter"}), 4},
+      {"a tapped Enter chooses", 1, key_script({"-", "tap:Down", "-", "tap:Enter"}), 2},
+      {"let go and pressed again between two passes", 1,
+       key_script({"-", "Down", "tap:Down+Down", "Down", "-", "Enter"}), 3},
+  };
+  for (const menu_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform_run_script(c.keys.data(), static_cast<int>(c.keys.size()));
+    int choice = c.start;
+    EXPECT_EQ(menus(&choice), c.expected);
+    EXPECT_EQ(marked_item(), c.expected);
+    EXPECT_EQ(platform_script_passes() + 1, static_cast<int>(c.keys.size()));
+  }
+}
+
 TEST_F(MainMenu, TheMarkerStandsBesideTheChosenItem) {
   const struct {
     int item;
