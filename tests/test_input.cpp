@@ -44,11 +44,25 @@ TEST(Input, EveryPressShowsAsDownForAPass) {
        "x.x."},
       {"a tap of another key leaves a held one alone", key_script({"A", "tap:Space+A", "A"}),
        "xxx"},
+      {"a tap after a tap of another key waits for a pass with both up",
+       key_script({"tap:Space+tap:A", "-", "-", "-"}), "..x."},
   };
   for (const key_case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(run_passes(c.keys, [] { return key_down(KEY_A); }), c.passes);
   }
+}
+
+TEST(Input, AKeyLetGoWhileTheChangesPileUpComesUp) {
+  // Five taps a pass while a pass takes one change: Right's release comes
+  // when no more changes fit, and the keys catch up once all are taken.
+  std::vector<script_step> keys = key_script({"Right"});
+  for (int n = 0; n < 60; n++)
+    keys.push_back(key_script({"Right+tap:A+tap:A+tap:A+tap:A+tap:A"})[0]);
+  keys.push_back(key_script({"tap:A+tap:A+tap:A+tap:A+tap:A"})[0]);
+  for (int n = 0; n < 1000; n++) keys.push_back(key_script({"-"})[0]);
+  std::string passes = run_passes(keys, [] { return key_down(KEY_RIGHT); });
+  EXPECT_EQ(passes.substr(passes.size() - 100), std::string(100, '.'));
 }
 
 TEST(Input, TheLatchActsOnceForEveryFreshPress) {
@@ -61,6 +75,8 @@ TEST(Input, TheLatchActsOnceForEveryFreshPress) {
        ".x..x"},
       {"a key it does not watch does not", key_script({"-", "Down", "Space", "Down"}), ".x.x"},
       {"two quick taps act twice", key_script({"-", "tap:Down", "tap:Down", "-", "-"}), ".x.x."},
+      {"a tap of Down and one of Enter between the same two passes act both",
+       key_script({"-", "tap:Down+tap:Enter", "-", "-", "-"}), ".x.x."},
   };
   for (const key_case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -88,6 +88,8 @@ TEST_F(MainMenu, QuickTapsAllCount) {
       {"taps before three passes in a row", 1,
        key_script({"-", "tap:Down", "tap:Down", "tap:Down", "-", "-", "-", "Enter"}), 4},
       {"a tapped Enter chooses", 1, key_script({"-", "tap:Down", "-", "tap:Enter"}), 2},
+      {"a tap of Down and one of Enter between the same two passes", 1,
+       key_script({"-", "tap:Down+tap:Enter", "-", "-"}), 2},
       {"let go and pressed again between two passes", 1,
        key_script({"-", "Down", "tap:Down+Down", "Down", "-", "Enter"}), 3},
   };

@@ -1,6 +1,7 @@
 // The keyboard as the game sees it: the keys down in this pass, taken once
-// a pass by platform_wait_tick. A key pressed and let go between two passes
-// shows as down for one pass, so a quick tap is never lost.
+// a pass by platform_wait_tick. Every press shows as down for a pass and
+// every release as up, in the order they came, so that a key pressed and let
+// go between two passes still counts: a quick tap is never lost.
 #pragma once
 #include <initializer_list>
 

@@ -47,13 +47,17 @@ static bool listed(const int* keys, int code) {
 }
 
 // The keys change as a keyboard would report them: the taps go down and up,
-// then every key goes to where the step holds it.
+// then the step's keys go down and the others up. The presses come before
+// the releases, so that the pass shows the keys the step holds.
 static void apply_step(const script_step& step) {
   for (int i = 0; i < max_script_keys && step.taps[i] != 0; i++) {
     input_key_event(step.taps[i]);
     input_key_event(step.taps[i] | 0x80);
   }
-  for (int k = 1; k < KEY_MAX; k++) input_key_event(listed(step.keys, k) ? k : k | 0x80);
+  for (int k = 1; k < KEY_MAX; k++)
+    if (listed(step.keys, k)) input_key_event(k);
+  for (int k = 1; k < KEY_MAX; k++)
+    if (!listed(step.keys, k)) input_key_event(k | 0x80);
   input_next_pass();
   speed_counter += step.ticks;
 }
