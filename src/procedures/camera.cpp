@@ -1,6 +1,7 @@
 #include "procedures/camera.h"
 
 #include "data/attributes.h"
+#include "platform/platform.h"
 #include "world/records.h"
 
 // The background scrolls at a tenth of the hero's pace and stops once its far
@@ -10,14 +11,14 @@
 int backx(int background_w) {
   if (player_x <= 0) return 0;
   int p = player_x / 10;
-  if (background_w - p <= 640) return background_w - 640;
+  if (background_w - p <= screen_w) return background_w - screen_w;
   return p;
 }
 
 int backy(int background_h) {
   if (player_y < 0) return 0;
   int p = player_y / 10;
-  if (background_h - p <= 479) return background_h - 480;
+  if (background_h - p <= screen_h - 1) return background_h - screen_h;
   return p;
 }
 
@@ -45,5 +46,5 @@ int screen_y_of(int y) { return playerf.screen_y + y - player_y - height / 2; }
 // Horizontal only: the library clips whatever lies above or below the view.
 bool in_view(int x, int w) {
   int view_left = player_x - playerf.screen_x;
-  return view_left < x + w && x - w < view_left + 640;
+  return view_left < x + w && x - w < view_left + screen_w;
 }

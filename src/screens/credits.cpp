@@ -58,16 +58,16 @@ static int colour_of(tone t) {
 }
 
 void credits() {
-  BITMAP* work = create_verified(640, 480, "buffer");
+  BITMAP* work = create_verified(screen_w, screen_h, "buffer");
   BITMAP* picture = load_screen_picture("data/menu/credits.txt");
   menu.pass_count = 0;
   int scroll = 1;
   key_latch latch;
   int done = 0;
   while (done == 0 && scroll < roll_end && !platform_quit_requested()) {
-    blit(picture, work, 0, 0, 0, 0, 640, 480);
+    blit(picture, work, 0, 0, 0, 0, screen_w, screen_h);
     for (const credit_line& line : roll)
-      textprintf_ex(work, font, line.x, 480 + line.row * text_height(font) - scroll,
+      textprintf_ex(work, font, line.x, screen_h + line.row * text_height(font) - scroll,
                     colour_of(line.colour), -1, "%s", line.text);
     platform_present(work);
     if (take_press(latch, KEY_ESC) || take_press(latch, KEY_SPACE) ||

@@ -7,13 +7,13 @@
 #include "screens/screen_picture.h"
 
 int load_game() {
-  BITMAP* work = create_verified(640, 480, "buffer");
+  BITMAP* work = create_verified(screen_w, screen_h, "buffer");
   int level = 1;
   int running = 1;
   key_latch latch;
   BITMAP* picture = load_screen_picture("data/menu/loadg.txt");
   while (!key_down(KEY_ESC) && running == 1 && speed_counter > 0 && !platform_quit_requested()) {
-    blit(picture, work, 0, 0, 0, 0, 640, 480);
+    blit(picture, work, 0, 0, 0, 0, screen_w, screen_h);
     if (level > 1 && take_press(latch, KEY_UP)) {
       level--;
     } else if (level < levelmax && take_press(latch, KEY_DOWN)) {

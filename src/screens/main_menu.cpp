@@ -13,7 +13,7 @@ constexpr marker_spot marker_at[5] = {{0, 0}, {130, 70}, {130, 144}, {130, 226},
 }  // namespace
 
 int menus(int* choice) {
-  BITMAP* work = create_verified(640, 480, "buffer");
+  BITMAP* work = create_verified(screen_w, screen_h, "buffer");
   int item = *choice;
   int running = 1;
   key_latch latch;
@@ -22,7 +22,7 @@ int menus(int* choice) {
       item = 4;
       break;
     }
-    blit(menu.background, work, 0, 0, 0, 0, 640, 480);
+    blit(menu.background, work, 0, 0, 0, 0, screen_w, screen_h);
     if (item > 1 && take_press(latch, KEY_UP)) {
       item--;
     } else if (item <= 3 && take_press(latch, KEY_DOWN)) {

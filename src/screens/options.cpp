@@ -54,12 +54,12 @@ static void screen_item(BITMAP* work, int item, key_latch& latch) {
 }
 
 int options() {
-  BITMAP* work = create_verified(640, 480, "buffer");
+  BITMAP* work = create_verified(screen_w, screen_h, "buffer");
   int item = 1;
   int running = 1;
   key_latch latch;
   while (running == 1 && speed_counter > 0 && !platform_quit_requested()) {
-    blit(option.background, work, 0, 0, 0, 0, 640, 480);
+    blit(option.background, work, 0, 0, 0, 0, screen_w, screen_h);
     if (item > 1 && take_press(latch, KEY_UP)) {
       item--;
     } else if (item <= 4 && take_press(latch, KEY_DOWN)) {

@@ -2,6 +2,7 @@
 
 #include "data/attributes.h"
 #include "platform/input.h"
+#include "platform/platform.h"
 #include "procedures/tile_fill.h"
 #include "world/records.h"
 #include "world/rules.h"
@@ -34,7 +35,7 @@ void dialogue(BITMAP* buffer, BITMAP* backdrop) {
   static key_latch latch;
   if (di != di2) compose_page();
 
-  blit(backdrop, buffer, 0, 0, 0, 0, 640, 134);
+  blit(backdrop, buffer, 0, 0, 0, 0, screen_w, 134);
   masked_blit(gameop.speaker1_image, buffer, 0, 0, 32, 32, 128, 84);
   masked_blit(gameop.speaker2_image, buffer, 0, 0, 480, 32, 128, 84);
   int speaker = di >= 1 && di <= diaacc ? dialog[di].speaker : 0;

@@ -1,6 +1,7 @@
 #include "world/world_draw.h"
 
 #include "data/attributes.h"
+#include "platform/platform.h"
 #include "procedures/camera.h"
 #include "procedures/masked_copy.h"
 #include "world/movement.h"
@@ -8,7 +9,7 @@
 
 void draw_backdrop(BITMAP* buffer, BITMAP* map) {
   BITMAP* background = stage.background;
-  masked_copy(background, buffer, backx(background->w), backy(background->h), 0, 0, 640, 480);
+  masked_copy(background, buffer, backx(background->w), backy(background->h), 0, 0, screen_w, screen_h);
   masked_copy(map, buffer, 0, 0, screen_x_of(0), screen_y_of(0), map->w, map->h);
 }
 
