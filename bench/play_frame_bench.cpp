@@ -11,7 +11,7 @@
 #include "data/game_info.h"
 #include "platform/platform.h"
 #include "shell/hud.h"
-#include "shell/play_loop.h"
+#include "shell/hero.h"
 #include "shell/program.h"
 #include "world/level_file.h"
 #include "world/level_map.h"

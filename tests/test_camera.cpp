@@ -5,7 +5,7 @@
 #include "data/attributes.h"
 #include "harness.h"
 #include "procedures/camera.h"
-#include "shell/play_loop.h"
+#include "shell/hero.h"
 #include "world/records.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "data/attributes.h"
 #include "harness.h"
-#include "shell/play_loop.h"
+#include "shell/hero.h"
 #include "world/records.h"
 #include "world/movement.h"
 #include "world/world_draw.h"

@@ -6,17 +6,16 @@
 #include "data/settings.h"
 #include "platform/input.h"
 #include "platform/platform.h"
-#include "procedures/camera.h"
 #include "procedures/resource_check.h"
 #include "procedures/samples.h"
 #include "screens/info_screens.h"
 #include "shell/briefing.h"
 #include "shell/dialogue.h"
 #include "shell/game_menu.h"
+#include "shell/hero.h"
 #include "shell/hud.h"
 #include "shell/transitions.h"
 #include "world/collision.h"
-#include "world/lasers.h"
 #include "world/level_file.h"
 #include "world/level_map.h"
 #include "world/level_release.h"
@@ -37,16 +36,12 @@ constexpr int max_ticks_per_frame = 5;
 
 namespace {
 // Obtained once, on the first run, and kept: every run uses the same ones.
-BITMAP* hero_sheet = nullptr;
 BITMAP* laser_sprite = nullptr;
 BITMAP* backdrop = nullptr;
 // Made for each run.
 BITMAP* buffer = nullptr;
 BITMAP* map = nullptr;
 
-int right_counter = 1;
-int left_counter = 0;
-int jump_counter = 0;
 // Whether the previous frame ran in play mode, so that its ticks are fresh.
 bool was_playing = false;
 constexpr int closing_keys[] = {KEY_SPACE, KEY_ESC};
@@ -66,15 +61,14 @@ static void obtain_run_resources() {
   buffer = create_verified(640, 480, "buffer");
   gameop.dialogue_panel = create_verified(panel_w, panel_h, "Dialogue table");
   di2 = 0;
-  if (!hero_sheet) {
-    hero_sheet = load_verified("data/tarvo2.bmp", "tarvo2.bmp");
+  hero_obtain_sheet();
+  if (!laser_sprite) {
     laser_sprite = load_verified("data/electa.bmp");
     steam.bitmap = load_verified("data/explosion.bmp");
     backdrop = load_verified("data/table.bmp");
   }
   map = create_bitmap(map_bitmap_w, map_bitmap_h);
   available_ver("map", map, 1);
-  if (!sounds[1]) sounds[1] = load_sample("data/sound/jump.wav");
   if (!sounds[0]) sounds[0] = load_sample("data/sound/shok.wav");
 }
 
@@ -86,69 +80,12 @@ static void release_run_resources() {
   map = buffer = gameop.dialogue_panel = nullptr;
 }
 
-void position_setting() {
-  if (player_x <= 319) {
-    playerf.screen_x = player_x;
-  } else if (player_x > mapx - 320) {
-    playerf.screen_x = 640 - (mapx - player_x);
-  } else {
-    playerf.screen_x = 320;
-  }
-  if (player_y <= 239) {
-    playerf.screen_y = player_y;
-  } else if (player_y > mapy - 240) {
-    playerf.screen_y = 480 - (mapy - player_y);
-  } else {
-    playerf.screen_y = 240;
-  }
-}
-
-void useSounds(int jump) {
-  if (jump == 1 && soundon) start_sample(sounds[1], 255, 128, 1000, 0);
-}
-
-static void draw_hero() {
-  masked_blit(hero_sheet, buffer, imagex(jump_counter, left_counter, right_counter),
-              imagey(left_counter, right_counter), playerf.screen_x - weight / 2,
-              playerf.screen_y - height / 2, weight, height);
-}
-
-static int hero_free(direction towards) {
-  return collision_detect(player_x, player_y, weight, height, query::solid, towards);
-}
-
 static void one_tick() {
-  if (key_down(KEY_RIGHT) && hero_free(direction::right) == 1) {
-    player_x += distance(3, direction::right);
-    right_counter++;
-    left_counter = 0;
-  } else if (key_down(KEY_LEFT) && hero_free(direction::left) == 1) {
-    player_x -= distance(3, direction::left);
-    left_counter++;
-    right_counter = 0;
-  } else if (right_counter != 0) {
-    right_counter = 1;
-  } else if (left_counter != 0) {
-    left_counter = 1;
-  }
-  if (key_down(KEY_A) && jump_counter <= 24 && hero_free(direction::up) == 1) {
-    player_y -= distance(5, direction::up);
-    jump_counter++;
-  } else if (hero_free(direction::down) == 1) {
-    player_y += distance(3, direction::down);
-    jump_counter = 35;
-  }
-  if (!key_down(KEY_A) && hero_free(direction::down) == 0) {
-    jump_counter = 0;
-  } else if (jump_counter > 0 && hero_free(direction::down) == 0) {
-    jump_counter = 26;
-  }
-  if (play_key(KEY_SPACE)) create_laser(right_counter);
+  hero_tick(play_key(KEY_SPACE));
   if (play_key(KEY_ESC)) paused = 1;
   frame_counter++;
   times++;
   speed_counter--;
-  useSounds(jump_counter);
 }
 
 static void run_ticks() {
@@ -166,7 +103,7 @@ static void run_ticks() {
 static void draw_scene() {
   position_setting();
   world_move(1, buffer, laser_sprite, stage.background, map);
-  draw_hero();
+  hero_draw(buffer);
 }
 
 static void play_frame() {
@@ -185,12 +122,12 @@ static void play_frame() {
   }
   if (di != 0) {
     world_write(buffer, map, laser_sprite);
-    draw_hero();
+    hero_draw(buffer);
     dialogue(buffer, backdrop);
     hold_closing_keys();
   } else if (paused != 0) {
     world_write(buffer, map, laser_sprite);
-    draw_hero();
+    hero_draw(buffer);
     gamemenu(buffer, map);
     hold_closing_keys();
   } else {
@@ -267,11 +204,7 @@ void real_game() {
   levelnumber = 1;
   for (int k : closing_keys) held_from_overlay[k] = false;
   obtain_run_resources();
-  right_counter = 1;
-  left_counter = 0;
-  jump_counter = 0;
-  playerf.screen_x = 320;
-  playerf.screen_y = 240;
+  hero_start_run();
   start_level();
   was_playing = false;
   while (true) {

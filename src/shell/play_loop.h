@@ -1,4 +1,4 @@
-// One run of play: the hero's ticks, the world's frames, the HUD and the
+// One run of play: the frame, the level's start and end, the HUD and the
 // overlays, from the first level of the run until the player leaves it.
 #pragma once
 
@@ -20,11 +20,7 @@ extern int finalcong;
 // One run from gameop.current_level until the player quits it, completes the
 // campaign, or the program is asked to close.
 void real_game();
-// Places the hero on the screen: centred, except near the level's edges.
-void position_setting();
 // Space and Escape close a dialogue page, the in-game menu or a briefing and
 // also act in play: the overlays call this while they show, and the press
 // they close on then counts as up in play until it is released.
 void hold_closing_keys();
-// Plays the jump sound in the tick in which a jump starts.
-void useSounds(int jump);

@@ -1,0 +1,96 @@
+#include "shell/hero.h"
+
+#include "data/attributes.h"
+#include "data/settings.h"
+#include "platform/input.h"
+#include "platform/platform.h"
+#include "procedures/camera.h"
+#include "procedures/resource_check.h"
+#include "procedures/samples.h"
+#include "world/collision.h"
+#include "world/lasers.h"
+#include "world/records.h"
+
+namespace {
+BITMAP* hero_sheet = nullptr;
+// How many ticks he has walked right or left, 1 when standing that way;
+// the one he does not face is 0. They pick his frame and his shots' way.
+int right_counter = 1;
+int left_counter = 0;
+// Ticks into a jump; 35 while falling, 26 once a jump has hit a roof.
+int jump_counter = 0;
+}  // namespace
+
+void hero_obtain_sheet() {
+  if (!hero_sheet) hero_sheet = load_verified("data/tarvo2.bmp", "tarvo2.bmp");
+  if (!sounds[1]) sounds[1] = load_sample("data/sound/jump.wav");
+}
+
+void hero_start_run() {
+  right_counter = 1;
+  left_counter = 0;
+  jump_counter = 0;
+  playerf.screen_x = screen_w / 2;
+  playerf.screen_y = screen_h / 2;
+}
+
+static int hero_free(direction towards) {
+  return collision_detect(player_x, player_y, weight, height, query::solid, towards);
+}
+
+void hero_tick(bool fire) {
+  if (key_down(KEY_RIGHT) && hero_free(direction::right) == 1) {
+    player_x += distance(3, direction::right);
+    right_counter++;
+    left_counter = 0;
+  } else if (key_down(KEY_LEFT) && hero_free(direction::left) == 1) {
+    player_x -= distance(3, direction::left);
+    left_counter++;
+    right_counter = 0;
+  } else if (right_counter != 0) {
+    right_counter = 1;
+  } else if (left_counter != 0) {
+    left_counter = 1;
+  }
+  if (key_down(KEY_A) && jump_counter <= 24 && hero_free(direction::up) == 1) {
+    player_y -= distance(5, direction::up);
+    jump_counter++;
+  } else if (hero_free(direction::down) == 1) {
+    player_y += distance(3, direction::down);
+    jump_counter = 35;
+  }
+  if (!key_down(KEY_A) && hero_free(direction::down) == 0) {
+    jump_counter = 0;
+  } else if (jump_counter > 0 && hero_free(direction::down) == 0) {
+    jump_counter = 26;
+  }
+  if (fire) create_laser(right_counter);
+  useSounds(jump_counter);
+}
+
+void hero_draw(BITMAP* buffer) {
+  masked_blit(hero_sheet, buffer, imagex(jump_counter, left_counter, right_counter),
+              imagey(left_counter, right_counter), playerf.screen_x - weight / 2,
+              playerf.screen_y - height / 2, weight, height);
+}
+
+void position_setting() {
+  if (player_x <= 319) {
+    playerf.screen_x = player_x;
+  } else if (player_x > mapx - 320) {
+    playerf.screen_x = 640 - (mapx - player_x);
+  } else {
+    playerf.screen_x = 320;
+  }
+  if (player_y <= 239) {
+    playerf.screen_y = player_y;
+  } else if (player_y > mapy - 240) {
+    playerf.screen_y = 480 - (mapy - player_y);
+  } else {
+    playerf.screen_y = 240;
+  }
+}
+
+void useSounds(int jump) {
+  if (jump == 1 && soundon) start_sample(sounds[1], 255, 128, 1000, 0);
+}
