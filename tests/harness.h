@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/script.h"
-#include "procedures/samples.h"
+#include "platform/sound.h"
 
 // The assembled content tree (text files and generated pictures and sounds).
 std::filesystem::path content_dir();

@@ -29,3 +29,14 @@ int platform_frames_presented();
 // Calls `watcher` with every frame as it is presented (with the screen after
 // a blackout), so that a test can see each one; nullptr to stop.
 void platform_watch_presents(void (*watcher)(BITMAP* frame));
+
+// What a watcher sees of one sample that is started or stopped; a stop
+// carries no volume, pan, frequency or loop.
+struct sample_call {
+  SAMPLE* sample;
+  int length;    // of the sample, in sample frames: tells samples apart after they are freed
+  bool started;  // false for a stop
+  int volume, pan, frequency, loop;
+};
+// Calls `watcher` with every sample started or stopped; nullptr to stop.
+void watch_samples(void (*watcher)(const sample_call& call));

@@ -3,7 +3,7 @@
 #include "data/attributes.h"
 #include "data/fades.h"
 #include "data/settings.h"
-#include "procedures/samples.h"
+#include "platform/sound.h"
 #include "screens/menu_files.h"
 #include "screens/screen_picture.h"
 

@@ -5,7 +5,7 @@
 #include "data/game_info.h"
 #include "data/settings.h"
 #include "platform/platform.h"
-#include "procedures/samples.h"
+#include "platform/sound.h"
 #include "screens/screen_picture.h"
 #include "shell/play_loop.h"
 

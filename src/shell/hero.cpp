@@ -6,7 +6,7 @@
 #include "platform/platform.h"
 #include "procedures/camera.h"
 #include "procedures/resource_check.h"
-#include "procedures/samples.h"
+#include "platform/sound.h"
 #include "world/collision.h"
 #include "world/lasers.h"
 #include "world/records.h"

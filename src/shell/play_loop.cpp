@@ -7,7 +7,7 @@
 #include "platform/input.h"
 #include "platform/platform.h"
 #include "procedures/resource_check.h"
-#include "procedures/samples.h"
+#include "platform/sound.h"
 #include "screens/info_screens.h"
 #include "shell/briefing.h"
 #include "shell/dialogue.h"

@@ -7,7 +7,7 @@
 #include "data/settings.h"
 #include "platform/platform.h"
 #include "procedures/resource_check.h"
-#include "procedures/samples.h"
+#include "platform/sound.h"
 #include "screens/load_game.h"
 #include "screens/main_menu.h"
 #include "screens/menu_files.h"

@@ -3,7 +3,7 @@
 #include "data/attributes.h"
 #include "data/fades.h"
 #include "data/settings.h"
-#include "procedures/samples.h"
+#include "platform/sound.h"
 #include "shell/briefing.h"
 #include "shell/play_loop.h"
 #include "world/collision.h"

@@ -4,7 +4,7 @@
 
 #include "data/attributes.h"
 #include "data/settings.h"
-#include "procedures/samples.h"
+#include "platform/sound.h"
 #include "world/collision.h"
 #include "world/level_release.h"
 #include "world/records.h"

@@ -2,7 +2,7 @@
 
 #include <allegro.h>
 
-#include "procedures/samples.h"
+#include "platform/sound.h"
 #include "world/records.h"
 
 static void release(BITMAP*& bitmap) {
