@@ -11,6 +11,7 @@
 
 #include "data/attributes.h"
 #include "data/data_file.h"
+#include "platform/folders.h"
 
 int musicon;
 int soundon;
@@ -84,8 +85,12 @@ static int write_in_place(const char* target, const char* text) {
 // The new contents go to a temporary file beside the old one, which is
 // replaced only once they are wholly on disk: a full disk or a crash midway
 // leaves the previous file as it was. A failure costs the player only this
-// write, so the game goes on after one line on stderr.
+// write, so the game goes on after one line on stderr. A player's file that
+// is not kept is not written.
 static void replace_file(const char* name, const char* text) {
+  const file_path path = user_file(name);
+  if (!path.text[0]) return;
+  name = path.text;
   char target[PATH_MAX];
   char temporary[PATH_MAX + 32];
   int reason = 0;
@@ -110,7 +115,9 @@ static void replace_file(const char* name, const char* text) {
 // A missing or garbled settings file is not worth stopping the game for: the
 // switches from the options menu file stay in force.
 void take_settings() {
-  data_file f(settings_name);
+  const file_path path = user_file(settings_name);
+  if (!path.text[0]) return;
+  data_file f(path.text);
   if (!f.file) return;
   int music = 0;
   int sound = 0;
@@ -131,7 +138,9 @@ void save_settings() {
 // record is kept within the campaign; a save file that does not start with a
 // number records nothing.
 void take_save() {
-  data_file f(save_name);
+  const file_path path = user_file(save_name);
+  if (!path.text[0]) return;
+  data_file f(path.text);
   if (!f.file) return;
   int level = 0;
   if (!read_int(f, level, "the level reached")) level = 0;

@@ -1,5 +1,6 @@
 // "SETTINGS.txt" (music and sound switches) and "save.sav" (highest level
-// reached), read at start-up and written by the game.
+// reached), read at start-up and written by the game, in the player's
+// folder (folders.h).
 #pragma once
 
 // The switches, non-zero when on: music and jingles, sound effects. The

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/backend.h"
+#include "platform/folders.h"
 #include "platform/platform.h"
 
 // Counts every timer call, consumed or not, so a loop can sleep until the
@@ -83,6 +84,9 @@ void platform_start() {
   // the library down inside the signal and hang or crash on its locks; these
   // replace them for the rest of the program.
   platform_catch_quit_signals();
+  // After the library, so that a warning about the player's folder reaches
+  // a player who started the game from the desktop's menu.
+  start_folders();
   if (install_keyboard() != 0) fail_start("Could not install the keyboard");
   // Every press is recorded as it happens: a key let go before the next
   // pass still counts.

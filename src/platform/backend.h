@@ -12,6 +12,6 @@ void input_next_pass();
 void input_reset();
 
 // F12 saves what the screen shows as the next free screenshotN.bmp in the
-// working directory; returns whether F11 asks for the other display mode.
-// Both act on a fresh press, once a pass.
+// pictures folder of folders.h; returns whether F11 asks for the other
+// display mode. Both act on a fresh press, once a pass.
 bool desktop_keys();

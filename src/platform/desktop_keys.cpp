@@ -1,10 +1,12 @@
 // The keys that belong to the desktop rather than to a screen of the game:
-// F11 switches between fullscreen and a window, F12 takes a screenshot.
+// F11 switches between fullscreen and a window, F12 takes a screenshot
+// (into the pictures folder of folders.h).
 #include <allegro.h>
 
 #include <cstdio>
 
 #include "platform/backend.h"
+#include "platform/folders.h"
 #include "platform/input.h"
 #include "platform/platform.h"
 
@@ -12,9 +14,11 @@ static void save_screenshot(BITMAP* picture) {
   char name[32];
   for (int n = 1; n < 10000; n++) {
     std::snprintf(name, sizeof name, "screenshot%d.bmp", n);
-    if (!exists(name)) {
-      if (save_bitmap(name, picture, nullptr) != 0)
-        std::fprintf(stderr, "Warning : Could not write %s\n", name);
+    const file_path path = picture_file(name);
+    if (!path.text[0]) return;
+    if (!exists(path.text)) {
+      if (save_bitmap(path.text, picture, nullptr) != 0)
+        std::fprintf(stderr, "Warning : Could not write %s\n", path.text);
       return;
     }
   }
