@@ -280,6 +280,8 @@ TEST_F(PlayLoop, TheHeroIsDrawnWithTheFrameOfWhatHeDoes) {
       {"thirteen steps right", "0 Right\n13 end\n", 0, 0},
       {"seven steps left", "0 Left\n7 end\n", 1, 1},
       {"standing after walking left", "0 Left\n3 -\n6 end\n", 0, 1},
+      {"standing after six steps right", "0 Right\n6 -\n9 end\n", 0, 0},
+      {"standing after seven steps left", "0 Left\n7 -\n10 end\n", 0, 1},
       {"rising", "0 A\n5 end\n", 1, 0},
       {"landed with the jump key still held", "0 A\n120 end\n", 0, 0},
       {"falling off a ledge", "0 -\n5 end\n", 1, 0},

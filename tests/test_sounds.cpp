@@ -152,6 +152,27 @@ TEST_F(Sounds, ACampaignFinishedWithALaserShot) {
   }
 }
 
+// The effects are loaded by the first run that needs them, each from its
+// own file: a jump sounds like a jump and a shot like a shot.
+TEST_F(Sounds, AJumpAndAShotPlayTheFilesOfTheirOwn) {
+  sounds[0] = sounds[1] = nullptr;
+  write_silent_wav("data/sound/jump.wav", jump_effect);
+  write_silent_wav("data/sound/shok.wav", laser_effect);
+  level_parts level;
+  level.monsters = "200 560 32 40\n1 0 0 4\ndata/map.bmp\n";
+  level.monster_count = 1;
+  levels({level});
+  electricity = 5;
+  musicon = 0;
+  soundon = 1;
+  sample_recorder calls;
+  play_replay_text("0 A\n1 -\n60 Space\n61 -\n80 end\n");
+  for (SAMPLE* s : {sounds[0], sounds[1]})
+    if (s) made.push_back(s);
+  EXPECT_EQ(heard(calls), (std::vector<std::string>{"start jump 255 128 1000 once",
+                                                    "start laser 99 128 1000 once", "stop level 1"}));
+}
+
 TEST_F(Sounds, TheOptionsMusicSwitchStopsAndStartsTheMenuMusic) {
   const struct {
     int music;

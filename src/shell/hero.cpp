@@ -3,7 +3,6 @@
 #include "data/attributes.h"
 #include "data/settings.h"
 #include "platform/input.h"
-#include "platform/platform.h"
 #include "procedures/camera.h"
 #include "procedures/resource_check.h"
 #include "platform/sound.h"
@@ -30,8 +29,6 @@ void hero_start_run() {
   right_counter = 1;
   left_counter = 0;
   jump_counter = 0;
-  playerf.screen_x = screen_w / 2;
-  playerf.screen_y = screen_h / 2;
 }
 
 static int hero_free(direction towards) {
