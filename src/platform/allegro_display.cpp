@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include <allegro.h>
+#include <xalleg.h>
+
 #include "platform/backend.h"
 #include "platform/folders.h"
 #include "platform/platform.h"
@@ -79,6 +82,9 @@ static void toggle_fullscreen() {
 }
 
 void platform_start() {
+  // The desktop tells the game's window by its class, which the library
+  // gives the window it makes as it starts.
+  xwin_set_window_name("voltrunner", "Voltrunner");
   if (allegro_init() != 0) fail_start("Could not start Allegro");
   // The X system driver, started by allegro_init, puts in handlers that shut
   // the library down inside the signal and hang or crash on its locks; these

@@ -11,19 +11,7 @@ fresh_runtime
 start_game
 wait_window Voltrunner > /dev/null || fail "no game window"
 sleep 1.5
-press Down
-press Down
-press Return          # Options
-sleep 0.5
-import -window root "$work/music_on.png"
-press Return          # Music: off
-sleep 0.3
-import -window root "$work/music_off.png"
-press Escape          # back to the main menu
-sleep 0.5
-press Escape          # exit
-wait_game_end 10
-[ "$game_status" -eq 0 ] || fail "exit status $game_status after leaving"
+music_off_and_leave music
 [ "$(head -1 "$work/run/SETTINGS.txt")" = "0" ] || fail "music off was not saved"
 
 start_game

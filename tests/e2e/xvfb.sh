@@ -97,6 +97,26 @@ start_game() {
   game_pid=$!
 }
 
+# From the main menu, marker on New game: into the options, the music
+# switched off, back, and out of the game, which must end with status 0.
+# With an argument, the screen is kept as $work/$1_on.png before the switch
+# and $work/$1_off.png after it.
+music_off_and_leave() {
+  press Down
+  press Down
+  press Return          # Options
+  sleep 0.5
+  [ -z "${1:-}" ] || import -window root "$work/${1}_on.png"
+  press Return          # Music: off
+  sleep 0.3
+  [ -z "${1:-}" ] || import -window root "$work/${1}_off.png"
+  press Escape          # back to the main menu
+  sleep 0.5
+  press Escape          # exit
+  wait_game_end 10
+  [ "$game_status" -eq 0 ] || fail "exit status $game_status after leaving"
+}
+
 # Waits until a window with the given name exists; prints its id.
 wait_window() {
   local id

@@ -20,3 +20,5 @@ void make_level_art(const Output& out);
 void make_level_music(const Output& out);
 void make_effects(const Output& out);
 void make_end_screens(const Output& out);
+// The desktop's icon, as the hicolor theme lays its sizes out.
+void make_icons(const Output& out);

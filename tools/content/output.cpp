@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "pixel_art.h"
+#include "png_writer.h"
 
 void fail(const std::string& message) {
   std::fprintf(stderr, "make_content: %s\n", message.c_str());
@@ -28,13 +29,23 @@ std::string Output::prepare(const std::string& relative) const {
   return path + "/" + relative.substr(start);
 }
 
-void Output::save_picture(const std::string& relative, BITMAP* picture) const {
+static void require_palette(const std::string& relative, BITMAP* picture) {
   int x, y;
   if (!within_palette(picture, &x, &y)) {
     char where[64];
     std::snprintf(where, sizeof where, " has an off-palette pixel at (%d,%d)", x, y);
     fail(relative + where);
   }
+}
+
+void Output::save_picture(const std::string& relative, BITMAP* picture) const {
+  require_palette(relative, picture);
   const std::string path = prepare(relative);
   if (save_bitmap(path.c_str(), picture, nullptr) != 0) fail("cannot write " + path);
+}
+
+void Output::save_png(const std::string& relative, BITMAP* picture) const {
+  require_palette(relative, picture);
+  const std::string path = prepare(relative);
+  if (!write_png(path, picture)) fail("cannot write " + path);
 }

@@ -13,6 +13,8 @@ class Output {
   // Checks the picture against the palette, then writes it as BMP; exits
   // with a message on failure so a broken content tree is never half-made.
   void save_picture(const std::string& relative, BITMAP* picture) const;
+  // The same check, then a PNG in which the mask colour is transparent.
+  void save_png(const std::string& relative, BITMAP* picture) const;
 
  private:
   std::string root_;
