@@ -79,6 +79,30 @@ static int key_code(const std::string& word) {
   return code < 0 ? 0 : code;
 }
 
+// "stick:Left", "dpad:Down", "button:3": the scripted pad's stick or d-pad
+// pushed all the way, or a button held.
+static bool pad_word(const std::string& word, script_step& step) {
+  size_t colon = word.find(':');
+  if (colon == std::string::npos) return false;
+  std::string what = word.substr(0, colon), which = word.substr(colon + 1);
+  if (what == "button") {
+    step.pad_buttons |= 1 << (std::stoi(which) - 1);
+    return true;
+  }
+  int first_axis = what == "stick" ? 0 : what == "dpad" ? 2 : -1;
+  const struct {
+    const char* name;
+    int axis, pos;
+  } ways[] = {{"Left", 0, -128}, {"Right", 0, 128}, {"Up", 1, -128}, {"Down", 1, 128}};
+  for (const auto& way : ways)
+    if (first_axis >= 0 && which == way.name) {
+      step.pad_axes[first_axis + way.axis] = way.pos;
+      return true;
+    }
+  ADD_FAILURE() << "unknown pad word " << word;
+  return true;
+}
+
 std::vector<script_step> key_script(std::initializer_list<const char*> words) {
   const std::string tap = "tap:";
   std::vector<script_step> steps;
@@ -93,7 +117,7 @@ std::vector<script_step> key_script(std::initializer_list<const char*> words) {
       std::string part = keys.substr(start, plus - start);
       if (part.compare(0, tap.size(), tap) == 0) {
         step.taps[tapped++] = key_code(part.substr(tap.size()));
-      } else {
+      } else if (!pad_word(part, step)) {
         step.keys[held++] = key_code(part);
       }
       start = plus + 1;

@@ -30,7 +30,9 @@ std::string read_file(const std::filesystem::path& path);
 // A key script built from words: the key names of replays ("Down",
 // "Enter", "Esc", "F12", ...) or "-" (all keys up), joined with "+" for keys
 // held together ("Enter+Esc"); "tap:Down" is Down pressed and let go just
-// before the pass. Each word is one pass with one tick.
+// before the pass; "stick:Left", "dpad:Down" and "button:1" hold the scripted
+// pad's stick or d-pad all the way over, or its button. Each word is one pass
+// with one tick.
 std::vector<script_step> key_script(std::initializer_list<const char*> words);
 
 // A picture of one colour (0xRRGGBB), its folders made as needed.

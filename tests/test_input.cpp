@@ -82,8 +82,8 @@ TEST(Input, TheLatchActsOnceForEveryFreshPress) {
     SCOPED_TRACE(c.name);
     key_latch latch;
     auto acts = [&latch] {
-      if (take_press(latch, KEY_DOWN) || take_press(latch, KEY_ENTER)) return true;
-      free_when_up(latch, {KEY_DOWN, KEY_ENTER});
+      if (take_press(latch, action::down) || take_press(latch, action::confirm)) return true;
+      free_when_up(latch, {action::down, action::confirm});
       return false;
     };
     EXPECT_EQ(run_passes(c.keys, acts), c.passes);
@@ -94,12 +94,12 @@ TEST(Input, LookingAtAFreshPressLeavesTheLatchFree) {
   auto keys = key_script({"Esc"});
   platform_run_script(keys.data(), 1);
   key_latch latch{false};
-  EXPECT_TRUE(fresh_press(latch, KEY_ESC));
-  EXPECT_TRUE(fresh_press(latch, KEY_ESC));
-  EXPECT_FALSE(fresh_press(latch, KEY_ENTER));
-  EXPECT_TRUE(take_press(latch, KEY_ESC));
-  EXPECT_FALSE(fresh_press(latch, KEY_ESC));
-  EXPECT_FALSE(take_press(latch, KEY_ESC));
+  EXPECT_TRUE(fresh_press(latch, action::menu));
+  EXPECT_TRUE(fresh_press(latch, action::menu));
+  EXPECT_FALSE(fresh_press(latch, action::confirm));
+  EXPECT_TRUE(take_press(latch, action::menu));
+  EXPECT_FALSE(fresh_press(latch, action::menu));
+  EXPECT_FALSE(take_press(latch, action::menu));
   platform_run_script(nullptr, 0);
 }
 

@@ -103,6 +103,32 @@ TEST_F(MainMenu, QuickTapsAllCount) {
   }
 }
 
+// A pad moves the marker and chooses as the keys do, under the same latch.
+TEST_F(MainMenu, APadMovesTheMarkerAndChooses) {
+  const menu_case cases[] = {
+      {"stick down, then button 1", 1, key_script({"-", "stick:Down", "-", "button:1"}), 2},
+      {"d-pad down twice and up once", 1,
+       key_script({"-", "dpad:Down", "-", "dpad:Down", "-", "dpad:Up", "-", "button:1"}), 2},
+      {"a held stick moves one item", 1,
+       key_script({"-", "stick:Down", "stick:Down", "stick:Down", "-", "button:1"}), 2},
+      {"Start backs out", 2, key_script({"-", "button:8"}), 4},
+      {"a button held on opening is ignored", 1,
+       key_script({"button:1", "stick:Down", "-", "button:1"}), 1},
+      {"the pad and the keys share the latch", 1,
+       key_script({"-", "Down", "stick:Down", "Down+stick:Down", "-", "button:1"}), 2},
+      {"other buttons do not hold the latch", 1,
+       key_script({"-", "stick:Down", "button:3", "stick:Down", "-", "button:1"}), 3},
+  };
+  for (const menu_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform_run_script(c.keys.data(), static_cast<int>(c.keys.size()));
+    int choice = c.start;
+    EXPECT_EQ(menus(&choice), c.expected);
+    EXPECT_EQ(marked_item(), c.expected);
+    EXPECT_EQ(platform_script_passes() + 1, static_cast<int>(c.keys.size()));
+  }
+}
+
 TEST_F(MainMenu, TheMarkerStandsBesideTheChosenItem) {
   const struct {
     int item;

@@ -87,7 +87,7 @@ static int write_in_place(const char* target, const char* text) {
 // leaves the previous file as it was. A failure costs the player only this
 // write, so the game goes on after one line on stderr. A player's file that
 // is not kept is not written.
-static void replace_file(const char* name, const char* text) {
+void replace_file(const char* name, const char* text) {
   const file_path path = user_file(name);
   if (!path.text[0]) return;
   name = path.text;

@@ -97,6 +97,9 @@ void platform_start() {
   // Every press is recorded as it happens: a key let go before the next
   // pass still counts.
   keyboard_lowlevel_callback = input_key_event;
+  // A pad plugged in before start-up plays as the keyboard does; without one
+  // nothing changes.
+  install_joystick(JOY_TYPE_AUTODETECT);
   if (install_timer() != 0) fail_start("Could not install the timer");
   // Without a sound device the game runs silent.
   install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr);

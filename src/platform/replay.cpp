@@ -4,16 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 
-int key_named(const char* name) {
-  struct named { const char* name; int code; };
-  static const named names[] = {{"Left", KEY_LEFT}, {"Right", KEY_RIGHT}, {"Up", KEY_UP},
-                                {"Down", KEY_DOWN}, {"A", KEY_A},         {"Space", KEY_SPACE},
-                                {"Enter", KEY_ENTER}, {"Esc", KEY_ESC},     {"F12", KEY_F12}};
-  for (const named& n : names)
-    if (std::strcmp(name, n.name) == 0) return n.code;
-  return -1;
-}
-
 static int refuse(char* error, int room, int line, const char* what, const char* word) {
   std::snprintf(error, room, "line %d: %s %s", line, what, word);
   return -1;

@@ -3,19 +3,17 @@
 //
 // A replay is plain text, one line per change of the keys:
 //   FRAME KEY KEY ...   from frame FRAME on (counting from 0), these keys are
-//                       down: Left Right Up Down A Space Enter Esc F12,
-//                       or "-"
+//                       down, by the names of CONTROLS.txt (Left, A, Space,
+//                       F12...), or "-"
 //   FRAME end           the run is closed before this frame
 // Lines starting with '#' and blank lines are ignored; frames only grow.
 // Frames count every pass of every screen the run shows, briefings and end
 // screens included.
 #pragma once
+#include "platform/controls.h"
 #include "platform/script.h"
 
 constexpr int replay_frames_most = 100000;
-
-// The KEY_* code of a key named as in a replay (also F12), or -1.
-int key_named(const char* name);
 
 // Reads the `text_length` characters of a replay into `steps` (one per
 // frame); returns the frame count, or -1 with a message in `error` when the

@@ -5,14 +5,20 @@
 #include "platform/platform.h"
 
 // One pass of a scripted run: the keys tapped just before it (pressed and let
-// go between the two passes), the keys held during it, and the ticks that
-// arrive before it.
+// go between the two passes), the keys held during it, the ticks that arrive
+// before it, and the scripted gamepad as it is during it.
 constexpr int max_script_keys = 6;
 struct script_step {
   int ticks;
   int keys[max_script_keys];  // KEY_* codes, 0 ends the list
   int taps[max_script_keys] = {};  // KEY_* codes, 0 ends the list
+  int pad_buttons = 0;  // the buttons held, button n as bit n - 1
+  // Its two sticks, as the library reports them (-128 to 128): the stick's
+  // x and y, then the d-pad's.
+  int pad_axes[4] = {};
 };
+// The scripted gamepad's buttons, as the library numbers them.
+constexpr int script_pad_buttons = 10;
 
 // Runs the given steps, one per pass; the first applies at once. When they
 // run out, every key is up and one tick arrives per pass, and with

@@ -46,6 +46,22 @@ static bool listed(const int* keys, int code) {
   return false;
 }
 
+// The pad is a plain one with a stick and a d-pad, in the library's records
+// as its joystick driver would leave them.
+static void set_pad(const script_step& step) {
+  num_joysticks = 1;
+  JOYSTICK_INFO& pad = joy[0];
+  pad.flags = JOYFLAG_ANALOGUE | JOYFLAG_SIGNED;
+  pad.num_buttons = script_pad_buttons;
+  for (int b = 0; b < script_pad_buttons; b++) pad.button[b].b = (step.pad_buttons >> b) & 1;
+  pad.num_sticks = 2;
+  for (int s = 0; s < 2; s++) {
+    pad.stick[s].flags = JOYFLAG_ANALOGUE | JOYFLAG_SIGNED;
+    pad.stick[s].num_axis = 2;
+    for (int a = 0; a < 2; a++) pad.stick[s].axis[a].pos = step.pad_axes[2 * s + a];
+  }
+}
+
 // The keys change as a keyboard would report them: the taps go down and up,
 // then the step's keys go down and the others up. The presses come before
 // the releases, so that the pass shows the keys the step holds.
@@ -58,6 +74,7 @@ static void apply_step(const script_step& step) {
     if (listed(step.keys, k)) input_key_event(k);
   for (int k = 1; k < KEY_MAX; k++)
     if (!listed(step.keys, k)) input_key_event(k | 0x80);
+  set_pad(step);
   input_next_pass();
   speed_counter += step.ticks;
 }
@@ -69,6 +86,7 @@ void platform_run_script(const script_step* steps, int count, bool quit_at_end) 
   script_length = count;
   script_pass = 0;
   input_reset();
+  set_pad(script_step{0, {}});
   if (count > 0) apply_step(steps[0]);
 }
 

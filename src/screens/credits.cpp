@@ -70,11 +70,11 @@ void credits() {
       textprintf_ex(work, font, line.x, screen_h + line.row * text_height(font) - scroll,
                     colour_of(line.colour), -1, "%s", line.text);
     platform_present(work);
-    if (take_press(latch, KEY_ESC) || take_press(latch, KEY_SPACE) ||
-        take_press(latch, KEY_ENTER)) {
+    if (take_press(latch, action::menu) || take_press(latch, action::fire) ||
+        take_press(latch, action::confirm)) {
       done = 1;
     } else {
-      free_when_up(latch, {KEY_ESC, KEY_SPACE, KEY_ENTER});
+      free_when_up(latch, {action::menu, action::fire, action::confirm});
     }
     if (menu.pass_count > passes_per_pixel - 1) {
       scroll++;

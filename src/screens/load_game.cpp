@@ -12,17 +12,17 @@ int load_game() {
   int running = 1;
   key_latch latch;
   BITMAP* picture = load_screen_picture("data/menu/loadg.txt");
-  while (!key_down(KEY_ESC) && running == 1 && speed_counter > 0 && !platform_quit_requested()) {
+  while (!action_down(action::menu) && running == 1 && speed_counter > 0 && !platform_quit_requested()) {
     blit(picture, work, 0, 0, 0, 0, screen_w, screen_h);
-    if (level > 1 && take_press(latch, KEY_UP)) {
+    if (level > 1 && take_press(latch, action::up)) {
       level--;
-    } else if (level < levelmax && take_press(latch, KEY_DOWN)) {
+    } else if (level < levelmax && take_press(latch, action::down)) {
       level++;
     }
-    if (take_press(latch, KEY_ENTER)) {
+    if (take_press(latch, action::confirm)) {
       running = 0;
     } else {
-      free_when_up(latch, {KEY_ENTER, KEY_DOWN, KEY_UP});
+      free_when_up(latch, {action::confirm, action::down, action::up});
     }
     textprintf_ex(work, font, 384, 284, makecol(0, 0, 0), -1, "Level %d", level);
     platform_present(work);

@@ -23,17 +23,17 @@ int menus(int* choice) {
       break;
     }
     blit(menu.background, work, 0, 0, 0, 0, screen_w, screen_h);
-    if (item > 1 && take_press(latch, KEY_UP)) {
+    if (item > 1 && take_press(latch, action::up)) {
       item--;
-    } else if (item <= 3 && take_press(latch, KEY_DOWN)) {
+    } else if (item <= 3 && take_press(latch, action::down)) {
       item++;
-    } else if (take_press(latch, KEY_ENTER)) {
+    } else if (take_press(latch, action::confirm)) {
       running = 0;
-    } else if (take_press(latch, KEY_ESC)) {
+    } else if (take_press(latch, action::menu)) {
       running = 0;
       item = 4;
     } else {
-      free_when_up(latch, {KEY_DOWN, KEY_UP, KEY_ENTER, KEY_ESC});
+      free_when_up(latch, {action::down, action::up, action::confirm, action::menu});
     }
     if (item >= 1 && item <= 4)
       masked_blit(menu.cursor, work, 0, 0, marker_at[item].x, marker_at[item].y, 32, 32);

@@ -28,7 +28,7 @@ static void switch_music() {
 
 // Items 1, 2 and 5: act on a fresh Enter, then draw the marker.
 static void switch_item(BITMAP* work, int item, key_latch& latch, int& running) {
-  if (take_press(latch, KEY_ENTER)) {
+  if (take_press(latch, action::confirm)) {
     if (item == 1) switch_music();
     if (item == 2) soundon = soundon ? 0 : 1;
     // Kept at once: a kill or a crash later must not undo the switch.
@@ -37,7 +37,7 @@ static void switch_item(BITMAP* work, int item, key_latch& latch, int& running) 
   } else {
     // Escape is not watched here: one held while the latch is set closes
     // the screen a pass after the arrows and Enter are let go.
-    free_when_up(latch, {KEY_ENTER, KEY_DOWN, KEY_UP});
+    free_when_up(latch, {action::confirm, action::down, action::up});
   }
   masked_blit(menu.cursor, work, 0, 0, marker_at[item].x, marker_at[item].y, 32, 32);
 }
@@ -45,11 +45,11 @@ static void switch_item(BITMAP* work, int item, key_latch& latch, int& running) 
 // Items 3 and 4: draw the marker, then open their screen on a fresh Enter.
 static void screen_item(BITMAP* work, int item, key_latch& latch) {
   masked_blit(menu.cursor, work, 0, 0, marker_at[item].x, marker_at[item].y, 32, 32);
-  if (take_press(latch, KEY_ENTER)) {
+  if (take_press(latch, action::confirm)) {
     if (item == 3) howtoplay();
     if (item == 4) credits();
   } else {
-    free_when_up(latch, {KEY_ENTER, KEY_DOWN, KEY_UP, KEY_ESC});
+    free_when_up(latch, {action::confirm, action::down, action::up, action::menu});
   }
 }
 
@@ -60,16 +60,16 @@ int options() {
   key_latch latch;
   while (running == 1 && speed_counter > 0 && !platform_quit_requested()) {
     blit(option.background, work, 0, 0, 0, 0, screen_w, screen_h);
-    if (item > 1 && take_press(latch, KEY_UP)) {
+    if (item > 1 && take_press(latch, action::up)) {
       item--;
-    } else if (item <= 4 && take_press(latch, KEY_DOWN)) {
+    } else if (item <= 4 && take_press(latch, action::down)) {
       item++;
-    } else if (fresh_press(latch, KEY_ESC)) {
+    } else if (fresh_press(latch, action::menu)) {
       // Leaves the latch as it is: an Enter held with it still acts on the
       // item in this same pass.
       running = 0;
     } else {
-      free_when_up(latch, {KEY_UP, KEY_DOWN, KEY_ENTER, KEY_ESC});
+      free_when_up(latch, {action::up, action::down, action::confirm, action::menu});
     }
     if (item == 3 || item == 4) {
       screen_item(work, item, latch);

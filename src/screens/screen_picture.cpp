@@ -17,11 +17,11 @@ void show_until_confirmed(BITMAP* picture) {
   key_latch latch;
   bool closing = false;
   while (!closing && !platform_quit_requested()) {
-    if (take_press(latch, KEY_ENTER) || take_press(latch, KEY_SPACE) ||
-        take_press(latch, KEY_ESC)) {
+    if (take_press(latch, action::confirm) || take_press(latch, action::fire) ||
+        take_press(latch, action::menu)) {
       closing = true;
     } else {
-      free_when_up(latch, {KEY_ENTER, KEY_SPACE, KEY_ESC});
+      free_when_up(latch, {action::confirm, action::fire, action::menu});
     }
     platform_present(picture);
     if (!closing) platform_wait_tick();

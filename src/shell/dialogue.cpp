@@ -47,10 +47,10 @@ void dialogue(BITMAP* buffer, BITMAP* backdrop) {
     masked_blit(gameop.dialogue_panel, buffer, 0, 0, 190, 24, panel_w, panel_h);
   }
 
-  if (take_press(latch, KEY_SPACE) || take_press(latch, KEY_ENTER)) {
+  if (take_press(latch, action::fire) || take_press(latch, action::confirm)) {
     di++;
   } else {
-    free_when_up(latch, {KEY_SPACE, KEY_ENTER});
+    free_when_up(latch, {action::fire, action::confirm});
   }
   if (di > diaacc) di = 0;
 }

@@ -26,15 +26,15 @@ void gamemenu(BITMAP* buffer, BITMAP* map) {
   // Starts latched once per program; Enter ignores it.
   static key_latch latch;
   masked_blit(gmenu.panel, buffer, 0, 0, 100, 100, 440, 280);
-  if (gmenu.item <= 2 && take_press(latch, KEY_DOWN)) {
+  if (gmenu.item <= 2 && take_press(latch, action::down)) {
     gmenu.item++;
-  } else if (gmenu.item > 1 && take_press(latch, KEY_UP)) {
+  } else if (gmenu.item > 1 && take_press(latch, action::up)) {
     gmenu.item--;
-  } else if (key_down(KEY_ENTER)) {
+  } else if (action_down(action::confirm)) {
     carry_out(gmenu.item, map);
     gmenu.item = 1;
   } else {
-    free_when_up(latch, {KEY_DOWN, KEY_UP, KEY_ENTER});
+    free_when_up(latch, {action::down, action::up, action::confirm});
   }
   masked_blit(gmenu.cursor, buffer, 0, 0, 240, highlight_y[gmenu.item], 320, 200);
 }

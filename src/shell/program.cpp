@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include "data/attributes.h"
+#include "data/controls_file.h"
 #include "data/fades.h"
 #include "data/flags.h"
 #include "data/game_info.h"
@@ -22,6 +23,7 @@ void load_game_data() {
   take_menu();
   take_save();
   take_settings();
+  take_controls();
 }
 
 static void save_player_files() {
