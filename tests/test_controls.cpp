@@ -8,6 +8,9 @@
 #include "data/controls_file.h"
 #include "harness.h"
 #include "platform/controls.h"
+#include "play_fixture.h"
+#include "replay_runner.h"
+#include "world/records.h"
 
 using namespace std::string_literals;
 
@@ -96,6 +99,59 @@ TEST(ControlsFile, AMissingFileIsWrittenWithTheDefaults) {
   take_controls();
   EXPECT_EQ(testing::internal::GetCapturedStderr(), message);
   EXPECT_EQ(bound_names(), defaults);
+}
+
+}  // namespace
+
+namespace {
+
+using ControlsInPlay = PlayFixture;
+
+// The hero stands on the floor at (100, 536) with 3 electricity; each pass
+// runs one tick; a rise is 5 pixels a tick, a fall 3, a step 3.
+TEST_F(ControlsInPlay, AChangedKeyWorksAndTheOldOneNoMore) {
+  level_parts parts;
+  parts.monsters = "1500 560 32 40\n5 100 0 4\ndata/map.bmp\n";
+  parts.monster_count = 1;
+  campaign({parts});
+  const struct {
+    const char* name;
+    const char* file;
+    std::vector<script_step> keys;
+    int x, y, electricity;
+  } cases[] = {
+      {"A jumps", "", key_script({"A", "A", "-"}), 100, 529, 3},
+      {"Up jumps too", "", key_script({"Up", "Up", "-"}), 100, 529, 3},
+      {"a tapped Up rises for a tick", "", key_script({"tap:Up", "-"}), 100, 534, 3},
+      {"jump on W", "jump W\n", key_script({"W", "W", "-"}), 100, 529, 3},
+      {"jump on W: Up still jumps", "jump W\n", key_script({"Up", "Up", "-"}), 100, 529, 3},
+      {"jump on W: A no more", "jump W\n", key_script({"A", "A", "-"}), 100, 536, 3},
+      {"up on W jumps", "up W\n", key_script({"W", "W", "-"}), 100, 529, 3},
+      {"fire on LCtrl", "fire LCtrl\n", key_script({"tap:LCtrl", "-"}), 100, 536, 2},
+      {"fire on LCtrl: Space no more", "fire LCtrl\n", key_script({"tap:Space", "-"}), 100, 536,
+       3},
+      {"right on G", "right G\n", key_script({"G", "G"}), 106, 536, 3},
+      {"right on G: the arrow no more", "right G\n", key_script({"Right", "Right"}), 100, 536, 3},
+      {"jump on Enter: the Enter that resumes from the menu does not jump", "jump Enter\n",
+       key_script({"Esc", "-", "Enter", "Enter", "Enter"}), 100, 536, 3},
+      {"menu on Q opens the menu, where Right walks no more", "menu Q\n",
+       key_script({"Q", "Right", "Right", "Right"}), 100, 536, 3},
+      {"menu on Q: Escape no more", "menu Q\n", key_script({"Esc", "Right", "Right", "Right"}),
+       109, 536, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    write_file("CONTROLS.txt", c.file);
+    take_controls();
+    // A shot from an earlier case must not hold the next one back.
+    electricity = 0;
+    times += 10;
+    play_replay(c.keys);
+    EXPECT_EQ(player_x, c.x);
+    EXPECT_EQ(player_y, c.y);
+    EXPECT_EQ(electricity, c.electricity);
+  }
+  bind_default_keys();
 }
 
 }  // namespace

@@ -3,12 +3,21 @@
 // menus move and choose with it as with the keys.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "data/attributes.h"
 #include "harness.h"
 #include "platform/backend.h"
 #include "platform/input.h"
+#include "play_fixture.h"
+#include "replay_runner.h"
+#include "shell/play_loop.h"
+#include "shell/program.h"
+#include "world/records.h"
 
 namespace {
 
@@ -95,6 +104,106 @@ TEST(Gamepad, ThePadsTriggersAndOtherStickAreLeftAlone) {
     EXPECT_EQ(actions_down(), c.down);
   }
   platform_run_script(nullptr, 0);
+}
+
+// The same keys played on the pad: the stick for the arrows, button 1 for A
+// and Enter (jump and confirm), button 2 for Space, Start for Escape.
+std::vector<script_step> on_the_pad(const std::vector<script_step>& keys) {
+  std::vector<script_step> pad;
+  for (const script_step& step : keys) {
+    script_step p{step.ticks, {}};
+    for (int i = 0; i < max_script_keys && step.keys[i] != 0; i++) {
+      int k = step.keys[i];
+      if (k == KEY_LEFT) p.pad_axes[0] = -128;
+      if (k == KEY_RIGHT) p.pad_axes[0] = 128;
+      if (k == KEY_UP) p.pad_axes[1] = -128;
+      if (k == KEY_DOWN) p.pad_axes[1] = 128;
+      if (k == KEY_A || k == KEY_ENTER) p.pad_buttons |= 1 << 0;
+      if (k == KEY_SPACE) p.pad_buttons |= 1 << 1;
+      if (k == KEY_ESC) p.pad_buttons |= 1 << 7;
+    }
+    pad.push_back(p);
+  }
+  return pad;
+}
+
+std::vector<std::uint64_t> frames_seen;
+
+void see_frame(BITMAP* frame) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (int y = 0; y < frame->h; y++) {
+    std::uint64_t words[screen_w * 2 / 8];
+    std::memcpy(words, frame->line[y], sizeof words);
+    for (std::uint64_t w : words) hash = (hash ^ w) * 1099511628211ull;
+  }
+  frames_seen.push_back(hash);
+}
+
+// Plays level 1 from its briefing under the script, as a fresh program
+// would; returns every frame shown, and the level the run ended on.
+std::vector<std::uint64_t> play_level_1(const std::vector<script_step>& steps, int& level_after) {
+  scoped_workdir dir(true);
+  load_game_data();
+  health = 100;
+  electricity = 0;
+  frame_counter = 0;
+  // The shot of an earlier run must not hold the first one back.
+  times += 10;
+  speed_counter = 0;
+  playerf.score = 0;
+  std::srand(1);
+  gameop.current_level = 1;
+  frames_seen.clear();
+  platform_watch_presents(see_frame);
+  play_replay(steps);
+  platform_watch_presents(nullptr);
+  level_after = gameop.current_level;
+  return frames_seen;
+}
+
+TEST(Gamepad, PlaysLevel1AsTheKeysDo) {
+  std::vector<script_step> keys =
+      parse_replay_text(read_file(std::string(REPLAY_DIR) + "/level1.rep"));
+  ASSERT_FALSE(keys.empty());
+  int level_by_keys = 0, level_by_pad = 0;
+  std::vector<std::uint64_t> by_keys = play_level_1(keys, level_by_keys);
+  std::vector<std::uint64_t> by_pad = play_level_1(on_the_pad(keys), level_by_pad);
+  EXPECT_EQ(level_by_keys, 2) << "the replay did not finish the level";
+  EXPECT_EQ(level_by_pad, 2) << "the pad did not finish the level";
+  ASSERT_EQ(by_pad.size(), by_keys.size());
+  for (size_t f = 0; f < by_keys.size(); f++) ASSERT_EQ(by_pad[f], by_keys[f]) << "frame " << f;
+}
+
+}  // namespace
+
+namespace {
+
+using PadInPlay = PlayFixture;
+
+// The pad's first button both confirms and jumps: the press that closes the
+// in-game menu does not make the hero jump as play resumes; the next one
+// does. The hero stands at y 536; a rise is 5 pixels a tick.
+TEST_F(PadInPlay, ThePressThatResumesDoesNotJump) {
+  const struct {
+    const char* name;
+    std::vector<script_step> keys;
+    int y;
+  } cases[] = {
+      {"held on after resuming", key_script({"button:8", "-", "button:1", "button:1", "button:1"}),
+       536},
+      {"pressed again after resuming",
+       key_script({"button:8", "-", "button:1", "-", "button:1", "button:1"}), 526},
+      // The keyboard's A and Enter are two keys: A jumps at once.
+      {"A held with the Enter that resumes", key_script({"Esc", "-", "Enter+A", "A", "A"}), 526},
+      {"A held through the menu goes on rising",
+       key_script({"A+Esc", "A", "A", "Enter+A", "A", "A"}), 521},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    play_replay(c.keys);
+    EXPECT_EQ(paused, 0);
+    EXPECT_EQ(player_y, c.y);
+  }
 }
 
 }  // namespace

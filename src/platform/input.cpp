@@ -109,6 +109,15 @@ bool action_down(action a) {
          pad_button_shown[c.pad_button];
 }
 
+bool shared_input_down(action a, action b) {
+  const control& ca = control_of(a);
+  const control& cb = control_of(b);
+  int key = bound_key[static_cast<int>(a)];
+  return (key == bound_key[static_cast<int>(b)] && key_down(key)) ||
+         (ca.pad_way == cb.pad_way && pad_way_shown[static_cast<int>(ca.pad_way)]) ||
+         (ca.pad_button == cb.pad_button && pad_button_shown[ca.pad_button]);
+}
+
 bool fresh_press(const key_latch& latch, action a) { return !latch.set && action_down(a); }
 
 bool take_press(key_latch& latch, action a) {

@@ -13,6 +13,9 @@
 bool key_down(int code);
 // Whether the action's key, or its input on any gamepad, is down in this pass.
 bool action_down(action a);
+// Whether a key or pad input that does both actions is down in this pass;
+// for one action, whether it is down.
+bool shared_input_down(action a, action b);
 
 // A screen's key latch: an action acts only on a fresh press. An action that
 // acts sets the latch, and it is freed in a pass in which every action the

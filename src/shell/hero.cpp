@@ -35,12 +35,12 @@ static int hero_free(direction towards) {
   return collision_detect(player_x, player_y, weight, height, query::solid, towards);
 }
 
-void hero_tick(bool fire) {
-  if (key_down(KEY_RIGHT) && hero_free(direction::right) == 1) {
+void hero_tick(bool jump, bool fire) {
+  if (action_down(action::right) && hero_free(direction::right) == 1) {
     player_x += distance(3, direction::right);
     right_counter++;
     left_counter = 0;
-  } else if (key_down(KEY_LEFT) && hero_free(direction::left) == 1) {
+  } else if (action_down(action::left) && hero_free(direction::left) == 1) {
     player_x -= distance(3, direction::left);
     left_counter++;
     right_counter = 0;
@@ -49,14 +49,14 @@ void hero_tick(bool fire) {
   } else if (left_counter != 0) {
     left_counter = 1;
   }
-  if (key_down(KEY_A) && jump_counter <= 24 && hero_free(direction::up) == 1) {
+  if (jump && jump_counter <= 24 && hero_free(direction::up) == 1) {
     player_y -= distance(5, direction::up);
     jump_counter++;
   } else if (hero_free(direction::down) == 1) {
     player_y += distance(3, direction::down);
     jump_counter = 35;
   }
-  if (!key_down(KEY_A) && hero_free(direction::down) == 0) {
+  if (!jump && hero_free(direction::down) == 0) {
     jump_counter = 0;
   } else if (jump_counter > 0 && hero_free(direction::down) == 0) {
     jump_counter = 26;

@@ -7,8 +7,9 @@
 void hero_obtain_sheet();
 // A run starts with him standing, facing right, on the ground.
 void hero_start_run();
-// One tick of the keys held: walks, jumps or falls, fires when asked.
-void hero_tick(bool fire);
+// One tick: walks as the left and right actions say, rises while `jump` is
+// held or falls, fires when asked.
+void hero_tick(bool jump, bool fire);
 // Draws his frame for the way he faces and moves, at his place on the screen.
 void hero_draw(BITMAP* buffer);
 // Places the hero on the screen: centred, except near the level's edges.

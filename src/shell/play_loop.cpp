@@ -44,17 +44,25 @@ BITMAP* map = nullptr;
 
 // Whether the previous frame ran in play mode, so that its ticks are fresh.
 bool was_playing = false;
-constexpr int closing_keys[] = {KEY_SPACE, KEY_ESC};
-bool held_from_overlay[KEY_MAX];
+// The actions that close an overlay, and those of play that the key or
+// button closing one may also do.
+constexpr action closing_actions[] = {action::fire, action::menu, action::confirm};
+constexpr action play_actions[] = {action::jump, action::fire, action::menu};
+bool held_from_overlay[action_count + 1];
 }  // namespace
 
 void hold_closing_keys() {
-  for (int k : closing_keys) held_from_overlay[k] = key_down(k);
+  for (action a : play_actions) {
+    bool& held = held_from_overlay[static_cast<int>(a)];
+    held = false;
+    for (action closing : closing_actions) held = held || shared_input_down(a, closing);
+  }
 }
 
-static bool play_key(int k) {
-  if (!key_down(k)) held_from_overlay[k] = false;
-  return key_down(k) && !held_from_overlay[k];
+static bool play_action(action a) {
+  bool& held = held_from_overlay[static_cast<int>(a)];
+  if (!action_down(a)) held = false;
+  return action_down(a) && !held;
 }
 
 static void obtain_run_resources() {
@@ -81,8 +89,9 @@ static void release_run_resources() {
 }
 
 static void one_tick() {
-  hero_tick(play_key(KEY_SPACE));
-  if (play_key(KEY_ESC)) paused = 1;
+  // Up jumps too, as players expect.
+  hero_tick(play_action(action::jump) || action_down(action::up), play_action(action::fire));
+  if (play_action(action::menu)) paused = 1;
   frame_counter++;
   times++;
   speed_counter--;
@@ -202,7 +211,7 @@ void real_game() {
   // Only a focus loss during the run pauses it, not one from the menus.
   platform_take_focus_loss();
   levelnumber = 1;
-  for (int k : closing_keys) held_from_overlay[k] = false;
+  for (bool& held : held_from_overlay) held = false;
   obtain_run_resources();
   hero_start_run();
   start_level();

@@ -20,7 +20,8 @@ extern int finalcong;
 // One run from gameop.current_level until the player quits it, completes the
 // campaign, or the program is asked to close.
 void real_game();
-// Space and Escape close a dialogue page, the in-game menu or a briefing and
-// also act in play: the overlays call this while they show, and the press
-// they close on then counts as up in play until it is released.
+// Fire and the menu close a dialogue page, the in-game menu or a briefing and
+// also act in play, and the pad's button that confirms also jumps: the
+// overlays call this while they show, and the key or button they close on
+// then counts as up in play until it is released.
 void hold_closing_keys();
