@@ -38,8 +38,10 @@ TEST(ControlsFile, BindsWhatItCanAndTellsTheRest) {
       {"no file", "none", defaults, ""},
       {"empty", "", defaults, ""},
       {"good, names in any case, comments and blank lines",
-       "# mine\n\njump W\nFIRE lctrl\n  menu Backspace  \n", "Left Right Up Down W LCtrl Enter Backspace", ""},
-      {"the last line without its end", "confirm Space", "Left Right Up Down A Space Space Esc", ""},
+       "# mine\n\njump W\nFIRE lctrl\n  menu Backspace  \n",
+       "Left Right Up Down W LCtrl Enter Backspace", ""},
+      {"the last line without its end", "confirm Space", "Left Right Up Down A Space Space Esc",
+       ""},
       {"a byte order mark", "\xEF\xBB\xBFjump W\n", "Left Right Up Down W Space Enter Esc", ""},
       {"CRLF line ends", "left Z\r\nright X\r\n", "Z X Up Down A Space Enter Esc", ""},
       {"an unknown key name", "fire LCtrl\njump Wubble\n", "Left Right Up Down A LCtrl Enter Esc",
@@ -90,9 +92,12 @@ TEST(ControlsFile, AMissingFileIsWrittenWithTheDefaults) {
                            "\njump A\n", "\nfire Space\n", "\nconfirm Enter\n", "\nmenu Esc\n"})
     EXPECT_NE(text.find(line), std::string::npos) << line;
   // Read back with one more line, jump's, that comes too late.
-  auto line_of = [&text](size_t at) { return std::count(text.begin(), text.begin() + at, '\n') + 1; };
+  auto line_of = [&text](size_t at) {
+    return std::count(text.begin(), text.begin() + at, '\n') + 1;
+  };
   std::string message = "Warning : CONTROLS.txt line " + std::to_string(line_of(text.size())) +
-                        ": jump was bound on line " + std::to_string(line_of(text.find("\njump A\n") + 1)) +
+                        ": jump was bound on line " +
+                        std::to_string(line_of(text.find("\njump A\n") + 1)) +
                         " already, and stays on A\n";
   write_file("CONTROLS.txt", text + "jump W\n");
   testing::internal::CaptureStderr();
@@ -128,16 +133,15 @@ TEST_F(ControlsInPlay, AChangedKeyWorksAndTheOldOneNoMore) {
       {"jump on W: A no more", "jump W\n", key_script({"A", "A", "-"}), 100, 536, 3},
       {"up on W jumps", "up W\n", key_script({"W", "W", "-"}), 100, 529, 3},
       {"fire on LCtrl", "fire LCtrl\n", key_script({"tap:LCtrl", "-"}), 100, 536, 2},
-      {"fire on LCtrl: Space no more", "fire LCtrl\n", key_script({"tap:Space", "-"}), 100, 536,
-       3},
+      {"fire on LCtrl: Space no more", "fire LCtrl\n", key_script({"tap:Space", "-"}), 100, 536, 3},
       {"right on G", "right G\n", key_script({"G", "G"}), 106, 536, 3},
       {"right on G: the arrow no more", "right G\n", key_script({"Right", "Right"}), 100, 536, 3},
       {"jump on Enter: the Enter that resumes from the menu does not jump", "jump Enter\n",
        key_script({"Esc", "-", "Enter", "Enter", "Enter"}), 100, 536, 3},
       {"menu on Q opens the menu, where Right walks no more", "menu Q\n",
        key_script({"Q", "Right", "Right", "Right"}), 100, 536, 3},
-      {"menu on Q: Escape no more", "menu Q\n", key_script({"Esc", "Right", "Right", "Right"}),
-       109, 536, 3},
+      {"menu on Q: Escape no more", "menu Q\n", key_script({"Esc", "Right", "Right", "Right"}), 109,
+       536, 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -14,10 +14,10 @@ enum class pad_direction : int { none = 0, left, right, up, down };
 constexpr int pad_buttons_most = 16;
 
 struct control {
-  const char* name;         // in CONTROLS.txt
-  int default_key;          // KEY_*
-  pad_direction pad_way;    // the stick's direction that does it, or none
-  int pad_button;           // the button that does it, or 0
+  const char* name;       // in CONTROLS.txt
+  int default_key;        // KEY_*
+  pad_direction pad_way;  // the stick's direction that does it, or none
+  int pad_button;         // the button that does it, or 0
 };
 
 // By action. The pad's first button both jumps and confirms, as players
