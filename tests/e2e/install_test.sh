@@ -73,6 +73,7 @@ music_off_and_leave
 player="$work/home/.local/share/voltrunner"
 [ "$(head -1 "$player/SETTINGS.txt" 2>/dev/null)" = "0" ] || fail "SETTINGS.txt with music off is not in $player"
 [ "$(head -1 "$player/save.sav" 2>/dev/null)" = "1" ] || fail "save.sav is not in $player"
+grep -qx "jump A" "$player/CONTROLS.txt" 2>/dev/null || fail "CONTROLS.txt with the defaults is not in $player"
 [ "$(identify -format "%w %h" "$work/home/Pictures/screenshot1.bmp" 2>&1)" = "640 480" ] ||
   fail "no 640x480 screenshot in ~/Pictures"
 listing | diff "$work/prefix.before" - > "$work/prefix.diff" ||
