@@ -18,6 +18,9 @@ std::string level_text(const level_parts& p) {
 
 void PlayFixture::SetUp() {
   load_game_data();
+  // Lasers in flight outlive a level, as in the game: one from an earlier
+  // test must not fly into this one's level.
+  nrlaser = 0;
   missions = 0;
   health = 100;
   electricity = 0;
