@@ -59,6 +59,9 @@ TEST(ControlsFile, BindsWhatItCanAndTellsTheRest) {
       {"a desktop key", "fire F12\n", defaults,
        "Warning : CONTROLS.txt line 1: F12 belongs to the window and the screenshot; fire stays "
        "on Space\n"},
+      {"the window's size key", "jump F10\n", defaults,
+       "Warning : CONTROLS.txt line 1: F10 belongs to the window and the screenshot; jump stays "
+       "on A\n"},
       {"a NUL byte", "jump W\0\nfire S\n"s, "Left Right Up Down A S Enter Esc",
        "Warning : CONTROLS.txt line 1: the line holds a NUL byte\n"},
       {"a line too long", "jump " + std::string(300, 'W') + "\nfire S\n",

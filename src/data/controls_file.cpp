@@ -24,7 +24,9 @@ __attribute__((format(printf, 3, 4))) static void warn(const char* path, int lin
   std::fprintf(stderr, "Warning : %s line %d: %s\n", path, line, text);
 }
 
-static bool desktop_key(int code) { return code == KEY_F11 || code == KEY_F12; }
+static bool desktop_key(int code) {
+  return code == KEY_F10 || code == KEY_F11 || code == KEY_F12;
+}
 
 // One line of the file; `bound_on` is the line that bound each action so far.
 static void take_line(const char* path, char* text, int line, int* bound_on) {
@@ -68,7 +70,8 @@ static void write_defaults() {
       std::snprintf(text, sizeof text,
                     "# Voltrunner's controls: on each line an action and the name of its key.\n"
                     "# The README lists the names of the keys. In play, up also jumps.\n"
-                    "# F11 (fullscreen) and F12 (screenshot) cannot be changed.\n");
+                    "# F10 (window size), F11 (fullscreen) and F12 (screenshot) cannot be\n"
+                    "# changed.\n");
   for (int a = 1; a <= action_count; a++)
     length += std::snprintf(text + length, sizeof text - length, "%s %s\n", controls[a].name,
                             key_name(controls[a].default_key));

@@ -19,3 +19,9 @@ void replace_file(const char* name, const char* text);
 void save_settings();
 void take_save();
 void save_game();
+
+// Writes the player's file of that name (in the player's folder, folders.h)
+// whole: the text goes to a temporary file beside it that then replaces it,
+// so an interrupted write leaves the old file. A failure costs only this
+// write and one line on stderr.
+void replace_file(const char* name, const char* text);

@@ -11,6 +11,7 @@
 #include "platform/backend.h"
 #include "platform/folders.h"
 #include "platform/platform.h"
+#include "platform/scale.h"
 
 // Counts every timer call, consumed or not, so a loop can sleep until the
 // next one whatever the play loop does to speed_counter.
@@ -32,8 +33,22 @@ END_OF_STATIC_FUNCTION(increment_speed_counter)
 // Read by the library's input thread, which may run while the program ends.
 static std::atomic<bool> fullscreen{true};
 static int last_tick_seen = 0;
-// What the screen shows now, so an unchanged frame is not sent to X again.
+// What the screen shows now, at the game's own size, so an unchanged frame
+// is not sent to X again; screenshots and fades read it.
 static BITMAP* shown = nullptr;
+
+// The display the player wants, and where that choice is kept.
+static display_choice wanted{0, false};
+static display_choice (*take_wanted)() = nullptr;
+static void (*save_wanted)(const display_choice&) = nullptr;
+// The desktop, asked once at start-up, and the largest window it holds.
+static int desktop_w = screen_w;
+static int desktop_h = screen_h;
+static int largest_window = 1;
+// Where the picture stands on the screen, and the picture at that scale
+// (none at 1x), which goes to X in one blit.
+static picture_place place{1, 0, 0};
+static BITMAP* scaled = nullptr;
 
 static bool graphics_set = false;
 
@@ -68,17 +83,66 @@ static void window_setup() {
   set_display_switch_callback(SWITCH_OUT, window_lost_focus);
 }
 
-static void toggle_fullscreen() {
-  focus_settles_at_ms = LLONG_MAX;
-  int wanted = fullscreen ? GFX_AUTODETECT_WINDOWED : GFX_AUTODETECT_FULLSCREEN;
-  if (set_gfx_mode(wanted, screen_w, screen_h, 0, 0) == 0) {
-    fullscreen = !fullscreen.load();
-  } else if (set_gfx_mode(GFX_AUTODETECT, screen_w, screen_h, 0, 0) != 0) {
-    fail_start("Could not set a 640x480 16-bit graphics mode");
-  }
+void platform_remember_display(display_choice (*take)(), void (*save)(const display_choice&)) {
+  take_wanted = take;
+  save_wanted = save;
+}
+
+static bool set_mode(int card, int w, int h) { return set_gfx_mode(card, w, h, 0, 0) == 0; }
+
+// The wanted display if the machine allows it, else the plain 640x480 window,
+// else whatever the library offers; the player is not told.
+static void open_display() {
+  int scale = wanted.window_scale;
+  bool opened = (wanted.fullscreen && set_mode(GFX_AUTODETECT_FULLSCREEN, desktop_w, desktop_h)) ||
+                set_mode(GFX_AUTODETECT_WINDOWED, screen_w * scale, screen_h * scale) ||
+                (scale > 1 && set_mode(GFX_AUTODETECT_WINDOWED, screen_w, screen_h)) ||
+                set_mode(GFX_AUTODETECT, screen_w, screen_h);
+  if (!opened) fail_start("Could not set a 640x480 16-bit graphics mode");
+  graphics_set = true;
+  fullscreen = is_windowed_mode() == 0;
   window_setup();
-  if (shown) blit(shown, screen, 0, 0, 0, 0, screen->w, screen->h);
+  place = place_picture(screen->w, screen->h);
+  if (scaled) destroy_bitmap(scaled);
+  scaled = nullptr;
+  if (place.scale > 1) scaled = create_bitmap(screen_w * place.scale, screen_h * place.scale);
+  // Without the memory for it the picture shows at 1x, centred.
+  if (place.scale > 1 && !scaled) place = {1, (screen->w - screen_w) / 2, (screen->h - screen_h) / 2};
+}
+
+// Sends a 640x480 picture to the screen at its place and scale.
+static void send(BITMAP* picture) {
+  if (!scaled) {
+    blit(picture, screen, 0, 0, place.x, place.y, screen_w, screen_h);
+    return;
+  }
+  scale_frame(picture, scaled, place.scale);
+  blit(scaled, screen, 0, 0, place.x, place.y, scaled->w, scaled->h);
+}
+
+// Opens the display the player now wants, shows the last frame in it and
+// remembers the choice.
+static void change_display() {
+  focus_settles_at_ms = LLONG_MAX;
+  open_display();
+  // The old window took the keyboard with it: a key let go during the switch
+  // (the F10 or F11 itself) is never reported up, and would hold off its next
+  // press.
+  input_reset();
+  if (shown) send(shown);
   focus_settles_at_ms = now_ms() + switch_settle_ms;
+  if (save_wanted) save_wanted(wanted);
+}
+
+static void answer_desktop_keys() {
+  desktop_request request = desktop_keys();
+  if (request == switch_display_mode) {
+    wanted.fullscreen = !fullscreen;
+    change_display();
+  } else if (request == step_window_scale && !fullscreen && largest_window > 1) {
+    wanted.window_scale = next_window_scale(wanted.window_scale, largest_window);
+    change_display();
+  }
 }
 
 void platform_start() {
@@ -107,12 +171,17 @@ void platform_start() {
   LOCK_FUNCTION(increment_speed_counter);
   install_int_ex(increment_speed_counter, BPS_TO_TIMER(tick_rate));
   set_color_depth(16);
-  if (set_gfx_mode(GFX_AUTODETECT, screen_w, screen_h, 0, 0) != 0)
-    fail_start("Could not set a 640x480 16-bit graphics mode");
-  graphics_set = true;
-  fullscreen = is_windowed_mode() == 0;
-  window_setup();
-  shown = create_bitmap(screen->w, screen->h);
+  if (get_desktop_resolution(&desktop_w, &desktop_h) != 0) {
+    desktop_w = screen_w;
+    desktop_h = screen_h;
+  }
+  largest_window = largest_window_scale(desktop_w, desktop_h);
+  if (take_wanted) wanted = take_wanted();
+  // A scale remembered on a larger desktop shrinks to what this one holds.
+  if (wanted.window_scale < 1 || wanted.window_scale > largest_window)
+    wanted.window_scale = largest_window;
+  open_display();
+  shown = create_bitmap(screen_w, screen_h);
   if (shown) clear_bitmap(shown);
   // Start-up takes less than a tick on a fast machine; the main menu only
   // runs while ticks are due, so wait for the first one.
@@ -130,8 +199,8 @@ static bool same_as_shown(BITMAP* frame) {
 
 void platform_present(BITMAP* frame) {
   if (same_as_shown(frame)) return;
-  blit(frame, screen, 0, 0, 0, 0, screen->w, screen->h);
-  if (shown) blit(frame, shown, 0, 0, 0, 0, screen->w, screen->h);
+  send(frame);
+  if (shown) blit(frame, shown, 0, 0, 0, 0, screen_w, screen_h);
 }
 
 BITMAP* platform_frame_shown() { return shown ? shown : screen; }
@@ -150,7 +219,7 @@ void platform_wait_tick() {
   while (tick_clock.load() == last_tick_seen) rest(1);
   last_tick_seen = tick_clock.load();
   input_next_pass();
-  if (desktop_keys()) toggle_fullscreen();
+  answer_desktop_keys();
 }
 
 void platform_wait_retrace() {

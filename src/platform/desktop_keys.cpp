@@ -1,6 +1,6 @@
 // The keys that belong to the desktop rather than to a screen of the game:
-// F11 switches between fullscreen and a window, F12 takes a screenshot
-// (into the pictures folder of folders.h).
+// F11 switches between fullscreen and a window, F10 steps the window's
+// scale, F12 takes a screenshot (into the pictures folder of folders.h).
 #include <allegro.h>
 
 #include <cstdio>
@@ -24,11 +24,14 @@ static void save_screenshot(BITMAP* picture) {
   }
 }
 
-bool desktop_keys() {
-  static bool f11_held = false, f12_held = false;
-  bool switching = key_down(KEY_F11) && !f11_held;
+desktop_request desktop_keys() {
+  static bool f10_held = false, f11_held = false, f12_held = false;
+  desktop_request request = no_request;
+  if (key_down(KEY_F10) && !f10_held) request = step_window_scale;
+  if (key_down(KEY_F11) && !f11_held) request = switch_display_mode;
   if (key_down(KEY_F12) && !f12_held) save_screenshot(platform_frame_shown());
+  f10_held = key_down(KEY_F10);
   f11_held = key_down(KEY_F11);
   f12_held = key_down(KEY_F12);
-  return switching;
+  return request;
 }

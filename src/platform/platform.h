@@ -15,6 +15,19 @@ constexpr int tick_rate = 60;
 // Logic ticks that are due and not yet run; raised by the timer.
 extern std::atomic<int> speed_counter;
 
+// How the player likes the game shown, remembered between runs: a window
+// at a whole scale of the picture (0: the largest that fits the desktop),
+// or the whole screen.
+struct display_choice {
+  int window_scale;
+  bool fullscreen;
+};
+// Before platform_start: where the choice is kept. platform_start takes it
+// (once it knows the player's files) to open the display, and hands each
+// change the player makes (F10, F11) to `save`. Without them the game opens
+// the largest window that fits.
+void platform_remember_display(display_choice (*take)(), void (*save)(const display_choice&));
+
 // Brings up the library, keyboard, timer, sound and the 16-bit screen.
 // On failure prints one line with the library's reason and exits with 1.
 void platform_start();

@@ -10,6 +10,9 @@ static const script_step* script = nullptr;
 static int script_length = 0;
 static int script_pass = 0;
 
+// The scripted machine shows no window: there is no display to choose.
+void platform_remember_display(display_choice (*)(), void (*)(const display_choice&)) {}
+
 void platform_start() {
   install_allegro(SYSTEM_NONE, &errno, std::atexit);
   set_color_depth(16);

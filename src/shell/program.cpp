@@ -2,6 +2,7 @@
 
 #include "data/attributes.h"
 #include "data/controls_file.h"
+#include "data/display_file.h"
 #include "data/fades.h"
 #include "data/flags.h"
 #include "data/game_info.h"
@@ -79,6 +80,7 @@ void main_menu_loop() {
 }
 
 int run_program() {
+  platform_remember_display(take_display, save_display);
   platform_start();
   load_game_data();
   main_menu_loop();

@@ -9,6 +9,8 @@ here=$(dirname "$0")
 start_xvfb
 fresh_runtime
 quick_campaign
+# The player last left it fullscreen.
+printf 'window_scale 1\nfullscreen 1\n' > "$work/run/DISPLAY.txt"
 start_game
 window=$(wait_window Voltrunner) || fail "no game window"
 wait_screen "$work/run/data/menu/mainmenu.bmp" 10 || fail "the main menu is not shown"
@@ -26,7 +28,7 @@ paused() {
 }
 
 paused && fail "the game is paused before anything happened"
-# The game starts fullscreen. Besides its own focus events of the switch,
+# The game starts fullscreen, as remembered. Besides its own focus events of the switch,
 # the focus moves away and back at once, as a window manager may do while
 # it places the new window.
 /usr/bin/python3 "$here/focus.py" "$window" to_window leave take || fail "could not switch to a window"

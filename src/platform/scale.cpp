@@ -1,0 +1,65 @@
+#include "platform/scale.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "platform/platform.h"
+
+int largest_scale(int w, int h) {
+  int by_width = w / screen_w;
+  int by_height = h / screen_h;
+  int scale = by_width < by_height ? by_width : by_height;
+  return scale > 0 ? scale : 0;
+}
+
+int largest_window_scale(int desktop_w, int desktop_h) {
+  int scale = largest_scale(desktop_w - window_frame_w, desktop_h - window_frame_h);
+  if (scale > max_window_scale) return max_window_scale;
+  return scale > 1 ? scale : 1;
+}
+
+int next_window_scale(int scale, int largest) {
+  if (scale <= 1 || scale > largest) return largest;
+  return scale - 1;
+}
+
+picture_place place_picture(int screen_w_now, int screen_h_now) {
+  int scale = largest_scale(screen_w_now, screen_h_now);
+  if (scale < 1) return {1, 0, 0};
+  return {scale, (screen_w_now - screen_w * scale) / 2, (screen_h_now - screen_h * scale) / 2};
+}
+
+// The common 2x: each pixel doubled into one 32-bit store (the same pixel in
+// both halves, so the byte order does not matter).
+static void double_row(const uint16_t* from, uint16_t* to, int count) {
+  for (int x = 0; x < count; x++) {
+    uint32_t pair = from[x] * 0x10001u;
+    std::memcpy(to + 2 * x, &pair, sizeof pair);
+  }
+}
+
+static void widen_row(const uint16_t* from, uint16_t* to, int count, int scale) {
+  for (int x = 0; x < count; x++)
+    for (int i = 0; i < scale; i++) to[x * scale + i] = from[x];
+}
+
+// Each source row is widened once into the first of its rows in `to`; the
+// others are copies of that finished row.
+void scale_frame(BITMAP* from, BITMAP* to, int scale) {
+  if (scale < 1) return;
+  int columns = from->w < to->w / scale ? from->w : to->w / scale;
+  int rows = from->h < to->h / scale ? from->h : to->h / scale;
+  std::size_t row_bytes = static_cast<std::size_t>(columns) * scale * sizeof(uint16_t);
+  for (int y = 0; y < rows; y++) {
+    const uint16_t* source = reinterpret_cast<const uint16_t*>(from->line[y]);
+    uint16_t* first = reinterpret_cast<uint16_t*>(to->line[y * scale]);
+    if (scale == 1) {
+      std::memcpy(first, source, row_bytes);
+    } else if (scale == 2) {
+      double_row(source, first, columns);
+    } else {
+      widen_row(source, first, columns, scale);
+    }
+    for (int i = 1; i < scale; i++) std::memcpy(to->line[y * scale + i], first, row_bytes);
+  }
+}
