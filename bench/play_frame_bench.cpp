@@ -1,5 +1,7 @@
 // One play frame on the busiest level of the campaign, next to the floor of
-// copying one 640x480 16-bit frame, and the cost of building a level.
+// copying one 640x480 16-bit frame, and the cost of building a level; the
+// scaling of a frame for a larger window next to plain blits of the frame
+// and of the scaled frame.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -10,6 +12,7 @@
 #include "data/attributes.h"
 #include "data/game_info.h"
 #include "platform/platform.h"
+#include "platform/scale.h"
 #include "shell/hud.h"
 #include "shell/hero.h"
 #include "shell/program.h"
@@ -44,6 +47,36 @@ void frame_copy_floor(benchmark::State& state) {
     benchmark::DoNotOptimize(to.data());
     benchmark::ClobberMemory();
   }
+}
+
+// A plain blit of a frame of the given scale (1: the game's own frame).
+void plain_blit(benchmark::State& state) {
+  int scale = static_cast<int>(state.range(0));
+  BITMAP* from = create_bitmap(screen_w * scale, screen_h * scale);
+  BITMAP* to = create_bitmap(from->w, from->h);
+  clear_to_color(from, makecol(40, 80, 120));
+  for (auto _ : state) {
+    blit(from, to, 0, 0, 0, 0, from->w, from->h);
+    benchmark::DoNotOptimize(to->line[0]);
+    benchmark::ClobberMemory();
+  }
+  destroy_bitmap(from);
+  destroy_bitmap(to);
+}
+
+// What a present adds in a window of the given scale: the menu's picture
+// made that much larger.
+void scaled_frame(benchmark::State& state) {
+  int scale = static_cast<int>(state.range(0));
+  BITMAP* from = load_bitmap("data/menu/mainmenu.bmp", nullptr);
+  BITMAP* to = create_bitmap(screen_w * scale, screen_h * scale);
+  for (auto _ : state) {
+    scale_frame(from, to, scale);
+    benchmark::DoNotOptimize(to->line[0]);
+    benchmark::ClobberMemory();
+  }
+  destroy_bitmap(from);
+  destroy_bitmap(to);
 }
 
 void play_frame(benchmark::State& state) {
@@ -88,6 +121,8 @@ void level_build(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(frame_copy_floor);
+BENCHMARK(plain_blit)->Arg(1)->Arg(2)->Arg(3);
+BENCHMARK(scaled_frame)->Arg(1)->Arg(2)->Arg(3);
 BENCHMARK(play_frame);
 BENCHMARK(level_build)->Unit(benchmark::kMillisecond);
 

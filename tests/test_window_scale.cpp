@@ -102,7 +102,7 @@ TEST(WindowScale, F10StepsDownAndWrapsToTheLargest) {
 
 TEST(WindowScale, EachPixelBecomesASquare) {
   bitmap_ptr from = numbered_frame(5, 3);  // odd sizes, and rows of odd bytes
-  for (int scale = 1; scale <= 4; scale++) {
+  for (int scale = 1; scale <= 7; scale++) {
     SCOPED_TRACE(testing::Message() << scale << "x");
     // One column and one row to spare, which the scaler must leave alone.
     bitmap_ptr to = filled(5 * scale + 1, 3 * scale + 1);

@@ -38,9 +38,16 @@ static void double_row(const uint16_t* from, uint16_t* to, int count) {
   }
 }
 
+// Other scales write four pixels a store; a square's stores may run into
+// the next square, which is written after it. The last square, with nothing
+// after it, is written pixel by pixel. Needs a scale of 3 or more.
 static void widen_row(const uint16_t* from, uint16_t* to, int count, int scale) {
-  for (int x = 0; x < count; x++)
-    for (int i = 0; i < scale; i++) to[x * scale + i] = from[x];
+  for (int x = 0; x + 1 < count; x++) {
+    uint64_t four = from[x] * 0x0001000100010001ull;
+    uint16_t* square = to + x * scale;
+    for (int i = 0; i < scale; i += 4) std::memcpy(square + i, &four, sizeof four);
+  }
+  for (int i = 0; count > 0 && i < scale; i++) to[(count - 1) * scale + i] = from[count - 1];
 }
 
 // Each source row is widened once into the first of its rows in `to`; the
