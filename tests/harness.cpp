@@ -52,6 +52,17 @@ void write_picture(const fs::path& path, int w, int h, int rgb) {
   destroy_bitmap(picture);
 }
 
+BITMAP* patterned(int w, int h, int seed) {
+  BITMAP* b = create_bitmap(w, h);
+  for (int y = 0; y < h; y++)
+    for (int x = 0; x < w; x++)
+      putpixel(b, x, y,
+               (x + 2 * y + seed) % 5 == 0
+                   ? bitmap_mask_color(b)
+                   : makecol((x * 7 + seed * 40) & 0xFF, (y * 5) & 0xFF, (99 + seed * 30) & 0xFF));
+  return b;
+}
+
 void write_silent_wav(const fs::path& path, int length) {
   auto little = [](std::string& out, unsigned value, int bytes) {
     for (int i = 0; i < bytes; i++) out += static_cast<char>((value >> (8 * i)) & 0xff);

@@ -38,6 +38,10 @@ std::vector<script_step> key_script(std::initializer_list<const char*> words);
 // A picture of one colour (0xRRGGBB), its folders made as needed.
 void write_picture(const std::filesystem::path& path, int w, int h = 4, int rgb = 0x2080C0);
 
+// A picture in which every pixel tells where it lies, one in five of them
+// the mask colour; pictures of different seeds differ everywhere.
+BITMAP* patterned(int w, int h, int seed = 0);
+
 // A short silent 8-bit mono WAV of `length` samples, written by hand since
 // the library saves no samples.
 void write_silent_wav(const std::filesystem::path& path, int length);

@@ -1,5 +1,5 @@
 // Where the world lands on the screen: the parallax background, the hero's
-// frame in his sheet, screen positions and the horizontal culling.
+// frame in his sheet, screen positions and the culling.
 #include <gtest/gtest.h>
 
 #include "data/attributes.h"
@@ -171,6 +171,31 @@ TEST_F(Camera, CullingKeepsWhatReachesIntoTheColumns) {
   for (const cull_case& c : cases) {
     stand(c.hero_x, 1000, 3000, 2000);
     EXPECT_EQ(in_view(c.x, c.w), c.drawn) << c.label;
+  }
+}
+
+// In mid-level the world point (1190, 780) lands at the screen's top-left.
+TEST_F(Camera, OnTheScreenIsAnyPixelOnIt) {
+  struct screen_case {
+    const char* label;
+    int x, y, w, h;
+    bool shown;
+  };
+  const screen_case cases[] = {
+      {"its last column the screen's first", 1190 - 31, 1000, 32, 32, true},
+      {"a pixel left of the screen", 1190 - 32, 1000, 32, 32, false},
+      {"its first column the screen's last", 1190 + 639, 1000, 32, 32, true},
+      {"a pixel right of the screen", 1190 + 640, 1000, 32, 32, false},
+      {"its last row the screen's first", 1500, 780 - 119, 64, 120, true},
+      {"a pixel above the screen", 1500, 780 - 120, 64, 120, false},
+      {"its first row the screen's last", 1500, 780 + 479, 64, 120, true},
+      {"a pixel below the screen", 1500, 780 + 480, 64, 120, false},
+      {"wider than the screen and across it", 0, 1000, 3000, 8, true},
+      {"in the view's columns, far below", 1500, 1900, 32, 32, false},
+  };
+  for (const screen_case& c : cases) {
+    stand(1500, 1000, 3000, 2000);
+    EXPECT_EQ(on_screen(c.x, c.y, c.w, c.h), c.shown) << c.label;
   }
 }
 

@@ -1,3 +1,5 @@
+// The fast masked copies against the library's own: every pixel of the
+// destination must come out as masked_blit and draw_sprite leave it.
 #include <gtest/gtest.h>
 
 #include "harness.h"
@@ -5,14 +7,18 @@
 
 namespace {
 
-// A source with a pattern of colours and mask pixels, so that every skipped
-// or copied pixel shows.
-BITMAP* patterned(int w, int h) {
+// A destination that already shows a picture of its own.
+BITMAP* backdrop(int w, int h) {
   BITMAP* b = create_bitmap(w, h);
   for (int y = 0; y < h; y++)
-    for (int x = 0; x < w; x++)
-      putpixel(b, x, y, (x + 2 * y) % 5 == 0 ? bitmap_mask_color(b) : makecol(x * 7, y * 5, 99));
+    for (int x = 0; x < w; x++) putpixel(b, x, y, makecol(10, (x * 3) & 0xFF, (y * 11) & 0xFF));
   return b;
+}
+
+void expect_same_pixels(BITMAP* ours, BITMAP* theirs) {
+  for (int y = 0; y < ours->h; y++)
+    for (int x = 0; x < ours->w; x++)
+      ASSERT_EQ(getpixel(ours, x, y), getpixel(theirs, x, y)) << x << "," << y;
 }
 
 TEST(MaskedCopy, DrawsExactlyWhatTheLibraryDraws) {
@@ -21,11 +27,23 @@ TEST(MaskedCopy, DrawsExactlyWhatTheLibraryDraws) {
     int sx, sy, dx, dy, w, h;
     bool clip;
   };
+  // A 64x48 source onto a 90x70 destination: frames of a sheet at every
+  // edge of the screen, and frames that reach past their sheet.
   const copy_case cases[] = {
       {"inside", 3, 4, 10, 12, 40, 30, false},
       {"left and top edges", 0, 0, -7, -9, 60, 50, false},
       {"right and bottom edges", 10, 10, 70, 60, 60, 50, false},
+      {"over the left edge only", 16, 0, -15, 20, 16, 16, false},
+      {"over the right edge only", 16, 16, 89, 20, 16, 16, false},
+      {"over the top edge only", 32, 0, 30, -15, 16, 16, false},
+      {"over the bottom edge only", 32, 16, 30, 69, 16, 16, false},
+      {"a pixel off the left edge", 0, 0, -16, 20, 16, 16, false},
+      {"a pixel off the bottom edge", 0, 0, 30, 70, 16, 16, false},
       {"negative source corner", -5, -3, 20, 20, 30, 30, false},
+      {"a frame past the sheet's right edge", 48, 0, 20, 20, 32, 16, false},
+      {"a frame past the sheet's bottom edge", 0, 40, 20, 20, 16, 24, false},
+      {"a frame wholly past the sheet", 64, 0, 20, 20, 16, 16, false},
+      {"past the sheet and over the screen's corner", 50, 40, 80, 60, 40, 40, false},
       {"past the source", 50, 40, 0, 0, 40, 40, false},
       {"destination clip rectangle", 0, 0, 0, 0, 80, 64, true},
       {"nothing left", 0, 0, 200, 200, 10, 10, false},
@@ -33,23 +51,45 @@ TEST(MaskedCopy, DrawsExactlyWhatTheLibraryDraws) {
   BITMAP* source = patterned(64, 48);
   for (const copy_case& c : cases) {
     SCOPED_TRACE(c.name);
-    BITMAP* ours = create_bitmap(90, 70);
-    BITMAP* theirs = create_bitmap(90, 70);
-    clear_to_color(ours, makecol(10, 200, 30));
-    clear_to_color(theirs, makecol(10, 200, 30));
+    BITMAP* ours = backdrop(90, 70);
+    BITMAP* theirs = backdrop(90, 70);
     if (c.clip) {
       set_clip_rect(ours, 5, 6, 50, 40);
       set_clip_rect(theirs, 5, 6, 50, 40);
     }
     masked_copy(source, ours, c.sx, c.sy, c.dx, c.dy, c.w, c.h);
     masked_blit(source, theirs, c.sx, c.sy, c.dx, c.dy, c.w, c.h);
-    for (int y = 0; y < 70; y++)
-      for (int x = 0; x < 90; x++)
-        ASSERT_EQ(getpixel(ours, x, y), getpixel(theirs, x, y)) << x << "," << y;
+    expect_same_pixels(ours, theirs);
     destroy_bitmap(ours);
     destroy_bitmap(theirs);
   }
   destroy_bitmap(source);
+}
+
+TEST(MaskedCopy, DrawsAWholeSpriteAsDrawSpriteDoes) {
+  struct sprite_case {
+    const char* name;
+    int x, y;
+  };
+  // A 32x7 sprite, the laser's size, on a 90x70 destination.
+  const sprite_case cases[] = {
+      {"inside", 20, 30},        {"over the left edge", -20, 30}, {"over the right edge", 80, 30},
+      {"over the top edge", 20, -4}, {"over the bottom edge", 20, 66},
+      {"over the top-left corner", -31, -6}, {"over the bottom-right corner", 89, 69},
+      {"just off the right edge", 90, 30}, {"just off the top edge", 20, -7},
+  };
+  BITMAP* sprite = patterned(32, 7, 3);
+  for (const sprite_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BITMAP* ours = backdrop(90, 70);
+    BITMAP* theirs = backdrop(90, 70);
+    masked_sprite(ours, sprite, c.x, c.y);
+    draw_sprite(theirs, sprite, c.x, c.y);
+    expect_same_pixels(ours, theirs);
+    destroy_bitmap(ours);
+    destroy_bitmap(theirs);
+  }
+  destroy_bitmap(sprite);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
-// The level as drawn around the hero: which layer lies over which, the
-// explosion's life, the monsters' facing rows, and the frozen scene.
+// The level as drawn around the hero: which layer lies over which, what is
+// culled, the explosion's life, the monsters' facing rows, and the frozen
+// scene.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "data/attributes.h"
@@ -415,6 +417,79 @@ TEST_F(WorldDraw, AFrozenSceneMovesNothingAndShowsNoExplosion) {
   EXPECT_NE(after.laser_x, before.laser_x);
   EXPECT_NE(after.steam_frame, before.steam_frame);
   EXPECT_EQ(at(576, 316), colour(frame_rgb(0, 0)));
+}
+
+
+// Things that reach a single pixel row or column into the screen are drawn
+// at each of its edges; wholly off it they are culled (see the camera's
+// tests), which must not stop them moving.
+TEST_F(WorldDraw, ThingsReachingOnePixelIntoTheScreenAreDrawn) {
+  struct edge_case {
+    const char* name;
+    int x, y;      // top-left of a 32x32 thing; the screen shows world (0, 0) at (0, 0)
+    int seen_x, seen_y;  // the one pixel of it on the screen
+  };
+  const edge_case edges[] = {
+      {"left", -31, 200, 0, 216}, {"right", 639, 200, 639, 216},
+      {"top", 300, -31, 316, 0},  {"bottom", 300, 479, 316, 479},
+  };
+  for (const edge_case& e : edges) {
+    for (layer kind : {monster_layer, platform_layer, powerup_layer, explosion_layer, laser_layer,
+                       flag_layer, animation_layer}) {
+      SCOPED_TRACE(std::string(e.name) + " edge, " + layer_names[kind]);
+      reset();
+      const int rgb = 0x70C030;
+      switch (kind) {
+        case monster_layer: add_monster(e.x, e.y, keep(solid(32, 32, rgb))); break;
+        case platform_layer: add_platform(e.x, e.y, keep(solid(32, 32, rgb))); break;
+        case powerup_layer: add(powerup, pwuacc, e.x, e.y, keep(solid(32, 32, rgb))); break;
+        case explosion_layer:
+          steam.bitmap = keep(solid(21 * 32, 32, rgb));
+          explode(e.x, e.y);
+          break;
+        case laser_layer:
+          laser_sprite = keep(solid(32, 32, rgb));
+          add_laser(e.x, e.y);
+          break;
+        case flag_layer: add(illuzionary, illacc, e.x, e.y, keep(solid(32, 32, rgb))); break;
+        case animation_layer: add(animation, anmacc, e.x, e.y, keep(solid(32, 32, rgb))); break;
+        default: break;
+      }
+      world_write(buffer, map, laser_sprite);
+      if (kind == explosion_layer) world_steam(buffer);
+      EXPECT_EQ(at(e.seen_x, e.seen_y), colour(rgb));
+    }
+  }
+}
+
+TEST_F(WorldDraw, ThingsOffTheScreenStillMove) {
+  // Below the screen: a walker on a floor, a platform under way, animated
+  // sheets, a laser in flight and an explosion.
+  world[++objacc] = level_object{0, 1400, 1000, 20, 0, 0, nullptr};
+  add_monster(400, 1368, keep(sheet(3, 2, 32, 32)));
+  monster[1].kind = 1;
+  monster[1].speed = 2;
+  add_platform(100, 1300, keep(solid(32, 32, 0x808080)));
+  movep[1].x_end = 400;
+  movep[1].speed = 2;
+  movep[1].dir = 1;
+  add(powerup, pwuacc, 200, 1250, keep(sheet(3, 1, 32, 32)));
+  add(illuzionary, illacc, 250, 1250, keep(sheet(3, 1, 32, 32)));
+  add(animation, anmacc, 300, 1250, keep(sheet(3, 1, 32, 32)));
+  add_laser(500, 1100);
+  explode(560, 1300);
+  world_state before = state_now();
+  world_move(1, buffer, laser_sprite, nullptr, map);
+  world_move(2, buffer, laser_sprite, nullptr, map);
+  world_state after = state_now();
+  EXPECT_NE(after.monster_x, before.monster_x);
+  EXPECT_NE(after.monster_frame, before.monster_frame);
+  EXPECT_NE(after.platform_x, before.platform_x);
+  EXPECT_NE(after.powerup_frame, before.powerup_frame);
+  EXPECT_NE(after.flag_frame, before.flag_frame);
+  EXPECT_NE(after.animation_frame, before.animation_frame);
+  EXPECT_NE(after.laser_x, before.laser_x);
+  EXPECT_NE(after.steam_frame, before.steam_frame);
 }
 
 }  // namespace

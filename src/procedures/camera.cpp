@@ -43,8 +43,15 @@ int screen_x_of(int x) { return playerf.screen_x + x - player_x - weight / 2; }
 
 int screen_y_of(int y) { return playerf.screen_y + y - player_y - height / 2; }
 
-// Horizontal only: the library clips whatever lies above or below the view.
+// Horizontal only, and measured from the hero's corner rather than from the
+// screen's edge, so it lets through some things off the screen and, at the
+// right edge, leaves out a sliver of one narrower than half the hero.
 bool in_view(int x, int w) {
   int view_left = player_x - playerf.screen_x;
   return view_left < x + w && x - w < view_left + screen_w;
+}
+
+bool on_screen(int x, int y, int w, int h) {
+  int left = screen_x_of(x), top = screen_y_of(y);
+  return left < screen_w && left + w > 0 && top < screen_h && top + h > 0;
 }

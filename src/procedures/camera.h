@@ -11,5 +11,9 @@ int imagey(int left, int right);
 // Screen position of the world point (x, y) around the hero.
 int screen_x_of(int x);
 int screen_y_of(int y);
-// Whether something with left edge x and width w lies in the view's columns.
+// The game's horizontal culling rule: whether something with left edge x and
+// width w lies in the view's columns, give or take a width.
 bool in_view(int x, int w);
+// Whether a w by h thing with its top-left at world (x, y) shows any pixel
+// on the screen.
+bool on_screen(int x, int y, int w, int h);

@@ -2,10 +2,11 @@
 
 #include <cstdint>
 
+static bool fast(BITMAP* b) { return bitmap_color_depth(b) == 16 && is_memory_bitmap(b); }
+
 void masked_copy(BITMAP* source, BITMAP* dest, int source_x, int source_y, int dest_x, int dest_y,
                  int w, int h) {
-  if (bitmap_color_depth(source) != 16 || bitmap_color_depth(dest) != 16 ||
-      !is_memory_bitmap(source) || !is_memory_bitmap(dest)) {
+  if (!fast(source) || !fast(dest)) {
     masked_blit(source, dest, source_x, source_y, dest_x, dest_y, w, h);
     return;
   }
@@ -28,4 +29,8 @@ void masked_copy(BITMAP* source, BITMAP* dest, int source_x, int source_y, int d
     std::uint16_t* to = reinterpret_cast<std::uint16_t*>(dest->line[dest_y + row]) + dest_x;
     for (int i = 0; i < w; i++) to[i] = from[i] == mask ? to[i] : from[i];
   }
+}
+
+void masked_sprite(BITMAP* dest, BITMAP* sprite, int x, int y) {
+  masked_copy(sprite, dest, 0, 0, x, y, sprite->w, sprite->h);
 }

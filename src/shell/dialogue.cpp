@@ -3,6 +3,7 @@
 #include "data/attributes.h"
 #include "platform/input.h"
 #include "platform/platform.h"
+#include "procedures/masked_copy.h"
 #include "procedures/tile_fill.h"
 #include "world/records.h"
 #include "world/rules.h"
@@ -36,15 +37,15 @@ void dialogue(BITMAP* buffer, BITMAP* backdrop) {
   if (di != di2) compose_page();
 
   blit(backdrop, buffer, 0, 0, 0, 0, screen_w, 134);
-  masked_blit(gameop.speaker1_image, buffer, 0, 0, 32, 32, 128, 84);
-  masked_blit(gameop.speaker2_image, buffer, 0, 0, 480, 32, 128, 84);
+  masked_copy(gameop.speaker1_image, buffer, 0, 0, 32, 32, 128, 84);
+  masked_copy(gameop.speaker2_image, buffer, 0, 0, 480, 32, 128, 84);
   int speaker = di >= 1 && di <= diaacc ? dialog[di].speaker : 0;
   if (speaker == 1) {
-    masked_blit(gameop.speaker1_balloon, buffer, 0, 0, 160, 6, 288, 120);
-    masked_blit(gameop.dialogue_panel, buffer, 0, 0, 208, 24, panel_w, panel_h);
+    masked_copy(gameop.speaker1_balloon, buffer, 0, 0, 160, 6, 288, 120);
+    masked_copy(gameop.dialogue_panel, buffer, 0, 0, 208, 24, panel_w, panel_h);
   } else if (speaker == 2) {
-    masked_blit(gameop.speaker2_balloon, buffer, 0, 0, 180, 6, 288, 120);
-    masked_blit(gameop.dialogue_panel, buffer, 0, 0, 190, 24, panel_w, panel_h);
+    masked_copy(gameop.speaker2_balloon, buffer, 0, 0, 180, 6, 288, 120);
+    masked_copy(gameop.dialogue_panel, buffer, 0, 0, 190, 24, panel_w, panel_h);
   }
 
   if (take_press(latch, action::fire) || take_press(latch, action::confirm)) {

@@ -3,6 +3,7 @@
 #include "data/attributes.h"
 #include "data/game_info.h"
 #include "platform/input.h"
+#include "procedures/masked_copy.h"
 #include "screens/menu_files.h"
 #include "shell/play_loop.h"
 #include "shell/transitions.h"
@@ -25,7 +26,7 @@ void gamemenu(BITMAP* buffer, BITMAP* map) {
   static const int highlight_y[4] = {0, 204, 228, 254};
   // Starts latched once per program; Enter ignores it.
   static key_latch latch;
-  masked_blit(gmenu.panel, buffer, 0, 0, 100, 100, 440, 280);
+  masked_copy(gmenu.panel, buffer, 0, 0, 100, 100, 440, 280);
   if (gmenu.item <= 2 && take_press(latch, action::down)) {
     gmenu.item++;
   } else if (gmenu.item > 1 && take_press(latch, action::up)) {
@@ -36,5 +37,5 @@ void gamemenu(BITMAP* buffer, BITMAP* map) {
   } else {
     free_when_up(latch, {action::down, action::up, action::confirm});
   }
-  masked_blit(gmenu.cursor, buffer, 0, 0, 240, highlight_y[gmenu.item], 320, 200);
+  masked_copy(gmenu.cursor, buffer, 0, 0, 240, highlight_y[gmenu.item], 320, 200);
 }

@@ -4,6 +4,7 @@
 #include "data/settings.h"
 #include "platform/input.h"
 #include "procedures/camera.h"
+#include "procedures/masked_copy.h"
 #include "procedures/resource_check.h"
 #include "platform/sound.h"
 #include "world/collision.h"
@@ -66,7 +67,7 @@ void hero_tick(bool jump, bool fire) {
 }
 
 void hero_draw(BITMAP* buffer) {
-  masked_blit(hero_sheet, buffer, imagex(jump_counter, left_counter, right_counter),
+  masked_copy(hero_sheet, buffer, imagex(jump_counter, left_counter, right_counter),
               imagey(left_counter, right_counter), playerf.screen_x - weight / 2,
               playerf.screen_y - height / 2, weight, height);
 }

@@ -13,9 +13,12 @@ void draw_backdrop(BITMAP* buffer, BITMAP* map) {
   masked_copy(map, buffer, 0, 0, screen_x_of(0), screen_y_of(0), map->w, map->h);
 }
 
+// The game's own horizontal rule, and nothing wholly off the screen.
+static bool drawn(int x, int y, int w, int h) { return in_view(x, w) && on_screen(x, y, w, h); }
+
 static void draw_monster(BITMAP* buffer, const level_mover& m) {
-  if (!in_view(m.x, m.w)) return;
-  masked_blit(m.bitmap, buffer, (m.frame / gameop.monster_frame_delay) * m.w, m.dir * m.h,
+  if (!drawn(m.x, m.y, m.w, m.h)) return;
+  masked_copy(m.bitmap, buffer, (m.frame / gameop.monster_frame_delay) * m.w, m.dir * m.h,
               screen_x_of(m.x), screen_y_of(m.y), m.w, m.h);
 }
 
@@ -25,8 +28,8 @@ void draw_monsters(BITMAP* buffer) {
 
 void draw_platform(BITMAP* buffer, int i) {
   const level_object& place = world[objacc + i];
-  if (!in_view(place.x, place.w)) return;
-  masked_blit(movep[i].bitmap, buffer, 0, 0, screen_x_of(place.x), screen_y_of(place.y), place.w,
+  if (!drawn(place.x, place.y, place.w, place.h)) return;
+  masked_copy(movep[i].bitmap, buffer, 0, 0, screen_x_of(place.x), screen_y_of(place.y), place.w,
               place.h);
 }
 
@@ -34,8 +37,8 @@ void draw_platform(BITMAP* buffer, int i) {
 static void draw_sheets(BITMAP* buffer, const level_object* table, int count, int delay) {
   for (int i = 1; i <= count; i++) {
     const level_object& o = table[i];
-    if (!in_view(o.x, o.w)) continue;
-    masked_blit(o.bitmap, buffer, (o.frame / delay) * o.w, 0, screen_x_of(o.x), screen_y_of(o.y),
+    if (!drawn(o.x, o.y, o.w, o.h)) continue;
+    masked_copy(o.bitmap, buffer, (o.frame / delay) * o.w, 0, screen_x_of(o.x), screen_y_of(o.y),
                 o.w, o.h);
   }
 }
@@ -45,14 +48,15 @@ void draw_powerups(BITMAP* buffer) {
 }
 
 void world_steam(BITMAP* buffer) {
-  if (steam.frame > steam_last_step) return;
-  masked_blit(steam.bitmap, buffer, (steam.frame / 6) * 32, 0, screen_x_of(steam.x),
+  if (steam.frame > steam_last_step || !on_screen(steam.x, steam.y, 32, 32)) return;
+  masked_copy(steam.bitmap, buffer, (steam.frame / 6) * 32, 0, screen_x_of(steam.x),
               screen_y_of(steam.y), 32, 32);
 }
 
 void draw_lasers(BITMAP* buffer, BITMAP* laser_sprite) {
   for (int i = 1; i <= nrlaser; i++)
-    draw_sprite(buffer, laser_sprite, screen_x_of(laser[i].x), screen_y_of(laser[i].y));
+    if (on_screen(laser[i].x, laser[i].y, laser_sprite->w, laser_sprite->h))
+      masked_sprite(buffer, laser_sprite, screen_x_of(laser[i].x), screen_y_of(laser[i].y));
 }
 
 void draw_front(BITMAP* buffer) {
