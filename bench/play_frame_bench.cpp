@@ -33,6 +33,7 @@
 #include "world/powerups.h"
 #include "world/records.h"
 #include "world/rules.h"
+#include "world/world_draw.h"
 #include "world/world_step.h"
 
 namespace {
@@ -209,6 +210,8 @@ frame_kit start_scene(benchmark::State& state, scene which) {
     unlink(path);
     state.SetLabel(which == scene::largest ? "every table full" : "every table full, 59 flags");
   }
+  // The play loop keeps its map's composite with the background.
+  keep_backdrop(kit.map);
   create_map(kit.map);
   player_x = playerf.start_x;
   player_y = playerf.start_y;
@@ -244,6 +247,7 @@ void play_frame(benchmark::State& state, scene which, bool cold) {
     spent += took;
   }
   state.counters["copies"] = spent / state.iterations() / plain_copy_seconds();
+  keep_backdrop(nullptr);
   release_level_pictures();
   destroy_bitmap(steam.bitmap);
   destroy_bitmap(kit.laser_sprite);

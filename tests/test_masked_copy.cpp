@@ -92,4 +92,62 @@ TEST(MaskedCopy, DrawsAWholeSpriteAsDrawSpriteDoes) {
   destroy_bitmap(sprite);
 }
 
+// Two layers composed in one pass against the library laying them one after
+// the other; the composite, copied masked onto another picture, must lay
+// them there too.
+TEST(MaskedCopy, ComposesTwoLayersAsTwoMaskedCopiesLayThem) {
+  struct layers_case {
+    const char* name;
+    int under_w, under_h, under_x, under_y;
+    int over_w, over_h, over_x, over_y;
+  };
+  // A destination of 90x70.
+  const layers_case cases[] = {
+      {"both larger than the destination", 120, 100, -10, -20, 200, 150, -50, -40},
+      {"under narrower and lower, pinned right and bottom", 70, 50, 20, 20, 200, 150, -5, -3},
+      {"under narrower and lower, at the corner", 70, 50, 0, 0, 200, 150, -60, -70},
+      {"over ends inside the destination", 120, 100, -10, -10, 60, 40, -20, -10},
+      {"over starts inside the destination", 120, 100, 0, 0, 200, 150, 30, 25},
+      {"over wholly inside", 90, 70, 0, 0, 20, 10, 40, 30},
+      {"over wholly outside", 90, 70, 0, 0, 20, 10, 95, 30},
+      {"under wholly outside", 40, 30, -40, 0, 200, 150, -3, -3},
+  };
+  for (const layers_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BITMAP* under = patterned(c.under_w, c.under_h, 1);
+    BITMAP* over = patterned(c.over_w, c.over_h, 2);
+    BITMAP* ours = backdrop(90, 70);
+    BITMAP* theirs = backdrop(90, 70);
+    BITMAP* composite = create_bitmap(90, 70);
+    ASSERT_TRUE(composable(ours, composite, under, over));
+    compose_layers(ours, composite, under, c.under_x, c.under_y, over, c.over_x, c.over_y);
+    masked_blit(under, theirs, 0, 0, c.under_x, c.under_y, under->w, under->h);
+    masked_blit(over, theirs, 0, 0, c.over_x, c.over_y, over->w, over->h);
+    expect_same_pixels(ours, theirs);
+
+    BITMAP* again = patterned(90, 70, 4);
+    BITMAP* reference = patterned(90, 70, 4);
+    masked_copy(composite, again, 0, 0, 0, 0, 90, 70);
+    masked_blit(under, reference, 0, 0, c.under_x, c.under_y, under->w, under->h);
+    masked_blit(over, reference, 0, 0, c.over_x, c.over_y, over->w, over->h);
+    expect_same_pixels(again, reference);
+    for (BITMAP* b : {under, over, ours, theirs, composite, again, reference}) destroy_bitmap(b);
+  }
+}
+
+TEST(MaskedCopy, ComposesOnlyWholeSixteenBitMemoryBitmaps) {
+  BITMAP* dest = create_bitmap(90, 70);
+  BITMAP* composite = create_bitmap(90, 70);
+  BITMAP* small = create_bitmap(80, 70);
+  BITMAP* layer = create_bitmap(100, 100);
+  BITMAP* deep = create_bitmap_ex(32, 100, 100);
+  EXPECT_TRUE(composable(dest, composite, layer, layer));
+  EXPECT_FALSE(composable(dest, small, layer, layer));
+  EXPECT_FALSE(composable(dest, composite, deep, layer));
+  EXPECT_FALSE(composable(dest, composite, layer, deep));
+  set_clip_rect(dest, 0, 0, 50, 50);
+  EXPECT_FALSE(composable(dest, composite, layer, layer));
+  for (BITMAP* b : {dest, composite, small, layer, deep}) destroy_bitmap(b);
+}
+
 }  // namespace

@@ -1,15 +1,21 @@
-// The level as drawn around the hero: which layer lies over which, what is
-// culled, the explosion's life, the monsters' facing rows, and the frozen
-// scene.
+// The level as drawn around the hero: which layer lies over which, the
+// background under the map and its kept composite, what is culled, the
+// explosion's life, the monsters' facing rows, and the frozen scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "data/attributes.h"
 #include "harness.h"
+#include "procedures/camera.h"
 #include "shell/hero.h"
+#include "world/level_file.h"
+#include "world/level_map.h"
+#include "world/level_release.h"
 #include "world/records.h"
 #include "world/movement.h"
 #include "world/world_draw.h"
@@ -419,6 +425,209 @@ TEST_F(WorldDraw, AFrozenSceneMovesNothingAndShowsNoExplosion) {
   EXPECT_EQ(at(576, 316), colour(frame_rgb(0, 0)));
 }
 
+
+// The backdrop as the library lays it: the background from its scroll
+// corner, then the map where the camera puts the level's origin, both masked,
+// over what `under` already shows.
+BITMAP* library_backdrop(BITMAP* under, BITMAP* map) {
+  BITMAP* expected = create_bitmap(under->w, under->h);
+  blit(under, expected, 0, 0, 0, 0, under->w, under->h);
+  BITMAP* background = stage.background;
+  masked_blit(background, expected, backx(background->w), backy(background->h), 0, 0, 640, 480);
+  masked_blit(map, expected, 0, 0, screen_x_of(0), screen_y_of(0), map->w, map->h);
+  return expected;
+}
+
+testing::AssertionResult same_pictures(BITMAP* a, BITMAP* b) {
+  for (int y = 0; y < a->h; y++)
+    for (int x = 0; x < a->w; x++)
+      if (getpixel(a, x, y) != getpixel(b, x, y))
+        return testing::AssertionFailure() << "they differ first at " << x << "," << y;
+  return testing::AssertionSuccess();
+}
+
+// Draws the backdrop over a picture already in the buffer, as the overlays'
+// frozen scene does after a play frame, and checks it against the library's.
+testing::AssertionResult backdrop_as_the_library_draws(BITMAP* buffer, BITMAP* map) {
+  BITMAP* before = patterned(640, 480, 7);
+  blit(before, buffer, 0, 0, 0, 0, 640, 480);
+  draw_backdrop(buffer, map);
+  BITMAP* expected = library_backdrop(before, map);
+  testing::AssertionResult same = same_pictures(buffer, expected);
+  destroy_bitmap(before);
+  destroy_bitmap(expected);
+  return same;
+}
+
+TEST_F(WorldDraw, TheBackdropIsTheBackgroundUnderTheMap) {
+  struct backdrop_case {
+    const char* name;
+    int background_w, background_h;
+    int map_w, map_h;  // the map bitmap
+    int level_w, level_h;
+    int hero_x, hero_y;
+  };
+  const backdrop_case cases[] = {
+      {"near the level's top-left", 960, 720, 1400, 1000, 1300, 900, 100, 60},
+      {"mid-level", 960, 720, 1400, 1000, 1300, 900, 700, 500},
+      {"at the level's far corner, the map ending on the screen", 960, 720, 1000, 700, 1300,
+       900, 1290, 890},
+      {"left of and above the level", 960, 720, 1400, 1000, 1300, 900, -12, -30},
+      {"a level smaller than the screen, the map starting on it", 960, 720, 600, 400, 500, 300,
+       400, 250},
+      {"a background the screen's size", 640, 480, 1400, 1000, 1300, 900, 700, 500},
+      {"a background narrower and lower than the screen", 600, 400, 1400, 1000, 1300, 900, 700,
+       500},
+      {"a narrower and lower background at the level's start", 600, 400, 1400, 1000, 1300, 900,
+       0, 0},
+  };
+  weight = 40;
+  height = 64;
+  for (const backdrop_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    stage.background = keep(patterned(c.background_w, c.background_h, 1));
+    BITMAP* level_map = keep(patterned(c.map_w, c.map_h, 2));
+    mapx = c.level_w;
+    mapy = c.level_h;
+    player_x = c.hero_x;
+    player_y = c.hero_y;
+    position_setting();
+    EXPECT_TRUE(backdrop_as_the_library_draws(buffer, level_map));
+  }
+}
+
+// The run's map is kept: while the camera stands still its composite with
+// the background is drawn again; whatever moves the view, and whatever
+// paints the map or replaces the background, has it composed anew.
+struct KeptBackdrop : WorldDraw {
+  scoped_workdir dir{false};
+  // What building a level sets besides the drawing's globals.
+  kept<int> k27{electricity}, k28{di}, k29{di2}, k30{diaacc};
+  kept<finish_record> k31{finish};
+  BITMAP* level_map = nullptr;
+
+  void SetUp() override {
+    WorldDraw::SetUp();
+    weight = 40;
+    height = 64;
+    level_map = keep(create_bitmap(1600, 1200));
+    keep_backdrop(level_map);
+  }
+  void TearDown() override {
+    keep_backdrop(nullptr);
+    WorldDraw::TearDown();
+  }
+  // A picture file made from a pattern, so that each seed looks different.
+  static void write_pattern(const char* path, int w, int h, int seed) {
+    BITMAP* b = patterned(w, h, seed);
+    ASSERT_EQ(save_bitmap(path, b, nullptr), 0);
+    destroy_bitmap(b);
+  }
+  // A level 1500x1000 of nothing but its ground, the hero in mid-level.
+  static void write_level(const char* path, const char* background) {
+    write_file(path, std::string("1500 1000\n700 500\n0\n") + background +
+                         "\nnone.wav\n0 0\n0\n0\n0\n0\n0\n0\n0\n");
+  }
+  void build(const char* level) {
+    create_world(level);
+    create_map(level_map);
+    player_x = playerf.start_x;
+    player_y = playerf.start_y;
+    position_setting();
+  }
+};
+
+TEST_F(KeptBackdrop, IsDrawnAgainOnlyWhileTheViewAndTheLevelStayAsTheyWere) {
+  std::filesystem::create_directories("data");
+  write_pattern("data/map.bmp", 16, 16, 3);
+  write_pattern("back1.bmp", 960, 720, 1);
+  write_pattern("back2.bmp", 960, 720, 4);
+  write_level("one.txt", "back1.bmp");
+  write_level("two.txt", "back2.bmp");
+  build("one.txt");
+  EXPECT_TRUE(backdrop_as_the_library_draws(buffer, level_map));
+
+  struct change_case {
+    const char* name;
+    void (*change)(KeptBackdrop&);
+  };
+  const change_case changes[] = {
+      {"a step right, the background still", [](KeptBackdrop&) { player_x += 1; }},
+      {"a step down", [](KeptBackdrop&) { player_y += 1; }},
+      {"far enough for the background to scroll", [](KeptBackdrop&) { player_x += 10; }},
+      {"the same view again", [](KeptBackdrop&) {}},
+      {"the next level", [](KeptBackdrop& t) { t.build("two.txt"); }},
+      {"its map painted anew from another tile",
+       [](KeptBackdrop& t) {
+         write_pattern("data/map.bmp", 16, 16, 5);
+         create_map(t.level_map);
+       }},
+      {"the level restarted with its map kept and its background changed",
+       [](KeptBackdrop&) {
+         write_pattern("back2.bmp", 960, 720, 6);
+         release_level_pictures();
+         create_world("two.txt");
+       }},
+  };
+  for (const change_case& c : changes) {
+    SCOPED_TRACE(c.name);
+    c.change(*this);
+    position_setting();
+    EXPECT_TRUE(backdrop_as_the_library_draws(buffer, level_map));
+  }
+
+  // Pixels put into the map behind the game's back do not show while the
+  // view stands still: the kept composite is drawn.
+  BITMAP* kept = keep(create_bitmap(640, 480));
+  clear_bitmap(kept);
+  draw_backdrop(kept, level_map);
+  rectfill(level_map, 0, 0, level_map->w - 1, level_map->h - 1, makecol(0, 255, 0));
+  clear_bitmap(buffer);
+  draw_backdrop(buffer, level_map);
+  EXPECT_TRUE(same_pictures(buffer, kept));
+  release_level_pictures();
+}
+
+// A carry moves the hero while the frame is drawn, after the backdrop: a
+// frozen scene drawn in the same frame, as when a dialogue begins, sees the
+// view the carry left, and so does the next frame.
+TEST_F(KeptBackdrop, FollowsTheViewAsAPlatformCarriesTheHero) {
+  stage.background = keep(patterned(960, 720, 1));
+  BITMAP* painted = patterned(1600, 1200, 2);
+  blit(painted, level_map, 0, 0, 0, 0, 1600, 1200);
+  destroy_bitmap(painted);
+  forget_backdrop();
+  mapx = 1500;
+  mapy = 1000;
+  player_x = 700;
+  player_y = 500;
+  // An invisible platform under the hero, so the frame shows the backdrop
+  // alone; it slides 2 pixels a step out to x 712 and back.
+  BITMAP* unseen = keep(create_bitmap(96, 16));
+  clear_to_color(unseen, bitmap_mask_color(unseen));
+  add_platform(680, 564, unseen);
+  movep[1].x_end = 712;
+  movep[1].speed = 2;
+  movep[1].dir = 1;
+  std::vector<int> heroes;
+  for (int frame = 0; frame < 40; frame++) {
+    SCOPED_TRACE(frame);
+    position_setting();
+    BITMAP* before = patterned(640, 480, 7);
+    blit(before, buffer, 0, 0, 0, 0, 640, 480);
+    BITMAP* expected = library_backdrop(before, level_map);
+    world_move(1, buffer, laser_sprite, nullptr, level_map);
+    EXPECT_TRUE(same_pictures(buffer, expected));
+    destroy_bitmap(before);
+    destroy_bitmap(expected);
+    EXPECT_TRUE(backdrop_as_the_library_draws(buffer, level_map));
+    heroes.push_back(player_x);
+  }
+  // He was carried both ways.
+  EXPECT_GT(*std::max_element(heroes.begin(), heroes.end()), 710);
+  EXPECT_LT(*std::min_element(heroes.begin(), heroes.end()), 710);
+  EXPECT_LT(heroes.back(), *std::max_element(heroes.begin(), heroes.end()));
+}
 
 // Things that reach a single pixel row or column into the screen are drawn
 // at each of its edges; wholly off it they are culled (see the camera's

@@ -1,5 +1,6 @@
 #include "procedures/masked_copy.h"
 
+#include <algorithm>
 #include <cstdint>
 
 static bool fast(BITMAP* b) { return bitmap_color_depth(b) == 16 && is_memory_bitmap(b); }
@@ -33,4 +34,72 @@ void masked_copy(BITMAP* source, BITMAP* dest, int source_x, int source_y, int d
 
 void masked_sprite(BITMAP* dest, BITMAP* sprite, int x, int y) {
   masked_copy(sprite, dest, 0, 0, x, y, sprite->w, sprite->h);
+}
+
+bool composable(BITMAP* dest, BITMAP* composite, BITMAP* under, BITMAP* over) {
+  bool whole = !dest->clip || (dest->cl == 0 && dest->ct == 0 && dest->cr == dest->w &&
+                               dest->cb == dest->h);
+  return whole && fast(dest) && fast(composite) && fast(under) && fast(over) &&
+         composite->w == dest->w && composite->h == dest->h;
+}
+
+using pixel = std::uint16_t;
+
+// One stretch of a row in which each layer either covers every pixel or none.
+template <bool has_under, bool has_over>
+static void compose_span(pixel* __restrict to, pixel* __restrict kept,
+                         const pixel* __restrict under, const pixel* __restrict over, int n,
+                         pixel mask) {
+  for (int i = 0; i < n; i++) {
+    pixel below = has_under ? under[i] : mask;
+    pixel shown = has_over && over[i] != mask ? over[i] : below;
+    kept[i] = shown;
+    to[i] = shown == mask ? to[i] : shown;
+  }
+}
+
+// Where a layer at `at` covers row `row` of the destination: its columns
+// [from, to), empty when it misses the row.
+struct layer_row {
+  const pixel* line;  // the layer's row
+  int at_x;           // the destination column of its first pixel
+  int from, to;
+};
+
+static layer_row covered(BITMAP* layer, int at_x, int at_y, int row, int width) {
+  int y = row - at_y;
+  if (y < 0 || y >= layer->h) return {nullptr, 0, 0, 0};
+  int from = std::max(0, at_x), to = std::min(width, at_x + layer->w);
+  if (from >= to) return {nullptr, 0, 0, 0};
+  return {reinterpret_cast<const pixel*>(layer->line[y]), at_x, from, to};
+}
+
+void compose_layers(BITMAP* dest, BITMAP* composite, BITMAP* under, int under_x, int under_y,
+                    BITMAP* over, int over_x, int over_y) {
+  const pixel mask = static_cast<pixel>(bitmap_mask_color(dest));
+  const int width = dest->w;
+  for (int row = 0; row < dest->h; row++) {
+    pixel* to = reinterpret_cast<pixel*>(dest->line[row]);
+    pixel* kept = reinterpret_cast<pixel*>(composite->line[row]);
+    layer_row u = covered(under, under_x, under_y, row, width);
+    layer_row o = covered(over, over_x, over_y, row, width);
+    // The row splits where either layer begins or ends.
+    int cuts[6] = {0, u.from, u.to, o.from, o.to, width};
+    std::sort(cuts, cuts + 6);
+    for (int c = 0; c < 5; c++) {
+      int a = cuts[c], n = cuts[c + 1] - a;
+      if (n <= 0) continue;
+      bool in_under = a >= u.from && a < u.to, in_over = a >= o.from && a < o.to;
+      const pixel* below = in_under ? u.line + (a - u.at_x) : nullptr;
+      const pixel* above = in_over ? o.line + (a - o.at_x) : nullptr;
+      if (in_under && in_over)
+        compose_span<true, true>(to + a, kept + a, below, above, n, mask);
+      else if (in_under)
+        compose_span<true, false>(to + a, kept + a, below, above, n, mask);
+      else if (in_over)
+        compose_span<false, true>(to + a, kept + a, below, above, n, mask);
+      else
+        compose_span<false, false>(to + a, kept + a, below, above, n, mask);
+    }
+  }
 }

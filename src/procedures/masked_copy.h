@@ -11,3 +11,14 @@ void masked_copy(BITMAP* source, BITMAP* dest, int source_x, int source_y, int d
 
 // A whole sprite with its top-left at (x, y), as draw_sprite draws it.
 void masked_sprite(BITMAP* dest, BITMAP* sprite, int x, int y);
+
+// Two whole layers in one pass, as two masked copies would lay them on
+// `dest`, `under` first: each layer's top-left lands at its (x, y) of dest.
+// `composite` (dest's size) receives the two layers alone, the mask colour
+// where neither shows, so that a masked copy of it draws them again. Every
+// bitmap must be a 16-bit memory bitmap, dest without a clipping rectangle
+// smaller than itself.
+void compose_layers(BITMAP* dest, BITMAP* composite, BITMAP* under, int under_x, int under_y,
+                    BITMAP* over, int over_x, int over_y);
+// Whether compose_layers can draw these.
+bool composable(BITMAP* dest, BITMAP* composite, BITMAP* under, BITMAP* over);

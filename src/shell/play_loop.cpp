@@ -77,10 +77,12 @@ static void obtain_run_resources() {
   }
   map = create_bitmap(map_bitmap_w, map_bitmap_h);
   available_ver("map", map, 1);
+  keep_backdrop(map);
   if (!sounds[0]) sounds[0] = load_sample("data/sound/shok.wav");
 }
 
 static void release_run_resources() {
+  keep_backdrop(nullptr);
   release_level_pictures();
   destroy_bitmap(map);
   destroy_bitmap(buffer);

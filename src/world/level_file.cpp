@@ -6,6 +6,7 @@
 #include "world/level_plan.h"
 #include "world/records.h"
 #include "world/rules.h"
+#include "world/world_draw.h"
 
 // Too large for the stack; only one level is read at a time.
 static level_plan plan;
@@ -47,6 +48,7 @@ static void build_world(const level_plan& p) {
   playerf.start_y = p.start_y;
   electricity += p.electricity;
   stage.background = load_verified(p.background);
+  forget_backdrop();
   // A level without its music still plays, silently.
   stage.music = load_sample(p.music);
   finish = finish_record{p.finish_x, p.finish_y};

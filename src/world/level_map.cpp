@@ -2,6 +2,7 @@
 
 #include "procedures/tile_fill.h"
 #include "world/records.h"
+#include "world/world_draw.h"
 
 static void paint_block(BITMAP* map, const level_object& b) {
   // A block whose picture is already gone, or has no height to tile by, would
@@ -32,6 +33,7 @@ static void release(level_object* table, int count) {
 void create_map(BITMAP* map) {
   int right = mapx < map->w - 100 ? mapx + 100 : map->w - 1;
   int bottom = mapy < map->h - 100 ? mapy + 100 : map->h - 1;
+  forget_backdrop();
   create_negative(map, 0, 0, right, bottom);
   for (int i = 1; i <= objacc; i++) paint_block(map, world[i]);
   // Plain blit: an illusion's mask pixels cut see-through holes in the map.

@@ -7,10 +7,52 @@
 #include "world/movement.h"
 #include "world/records.h"
 
+namespace {
+// Where the camera puts the background's and the map's top-left corners.
+struct backdrop_view {
+  int background_x, background_y, map_x, map_y;
+};
+
+bool same_view(const backdrop_view& a, const backdrop_view& b) {
+  return a.background_x == b.background_x && a.background_y == b.background_y &&
+         a.map_x == b.map_x && a.map_y == b.map_y;
+}
+
+// The background and map as last composed, the mask colour where neither
+// shows; made once and kept for the program, like the run's other pictures.
+BITMAP* composite = nullptr;
+BITMAP* kept_map = nullptr;  // the run's map, whose composite may be reused
+bool composite_shows_kept_map = false;
+backdrop_view composite_view;
+}  // namespace
+
+void keep_backdrop(BITMAP* map) {
+  kept_map = map;
+  composite_shows_kept_map = false;
+}
+
+void forget_backdrop() { composite_shows_kept_map = false; }
+
 void draw_backdrop(BITMAP* buffer, BITMAP* map) {
   BITMAP* background = stage.background;
-  masked_copy(background, buffer, backx(background->w), backy(background->h), 0, 0, screen_w, screen_h);
-  masked_copy(map, buffer, 0, 0, screen_x_of(0), screen_y_of(0), map->w, map->h);
+  const backdrop_view view{-backx(background->w), -backy(background->h), screen_x_of(0),
+                           screen_y_of(0)};
+  if (!composite) composite = create_bitmap(screen_w, screen_h);
+  if (!composite || buffer->w != screen_w || buffer->h != screen_h ||
+      !composable(buffer, composite, background, map)) {
+    masked_copy(background, buffer, -view.background_x, -view.background_y, 0, 0, screen_w,
+                screen_h);
+    masked_copy(map, buffer, 0, 0, view.map_x, view.map_y, map->w, map->h);
+    return;
+  }
+  if (map == kept_map && composite_shows_kept_map && same_view(view, composite_view)) {
+    masked_copy(composite, buffer, 0, 0, 0, 0, screen_w, screen_h);
+    return;
+  }
+  compose_layers(buffer, composite, background, view.background_x, view.background_y, map,
+                 view.map_x, view.map_y);
+  composite_shows_kept_map = map == kept_map;
+  composite_view = view;
 }
 
 // The game's own horizontal rule, and nothing wholly off the screen.

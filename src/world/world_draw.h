@@ -3,8 +3,16 @@
 #pragma once
 #include <allegro.h>
 
-// The level's own background, then the map bitmap of its static blocks.
+// The level's own background, then the map bitmap of its static blocks,
+// composed in one pass.
 void draw_backdrop(BITMAP* buffer, BITMAP* map);
+// Names the run's map, whose composite with the background is kept and drawn
+// again while the camera stands still; nullptr when the run ends. Its pixels
+// must change only through create_map.
+void keep_backdrop(BITMAP* map);
+// The kept composite no longer shows the level: its map was painted or its
+// background replaced.
+void forget_backdrop();
 // Each monster in its frame and facing row.
 void draw_monsters(BITMAP* buffer);
 // Moving platform i, where its rectangle in the block table stands.
