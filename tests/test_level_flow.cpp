@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -291,10 +292,12 @@ TEST_F(LevelFlow, CloseRequestEndsALevelThatEndsAgainAtOnce) {
       {
         alarm(10);
         platform_request_quit();
-        long before = heap_in_use();
+        // Large blocks such as the run's 12 MB map are mapped on their own.
+        auto in_use = [] { return static_cast<long>(mallinfo2().uordblks + mallinfo2().hblkhd); };
+        long before = in_use();
         real_game();
         // The run let go of what it made.
-        std::exit(heap_in_use() - before < 1024 * 1024 ? 0 : 1);
+        std::exit(in_use() - before < 1024 * 1024 ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
 }
