@@ -1,6 +1,7 @@
 #include "harness.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -137,6 +138,24 @@ std::vector<script_step> key_script(std::initializer_list<const char*> words) {
   }
   return steps;
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's own count; g++ ships no header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+
+long heap_in_use() { return static_cast<long>(__sanitizer_get_current_allocated_bytes()); }
+
+// The tests read the game-wide records again and again and put them back as
+// they found them, which lets go of pictures the game keeps until it ends;
+// such reports would name the tests, not the game. The game's own growth is
+// measured by the memory tests, and the readers' leaks by the fuzz targets.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+#else
+long heap_in_use() {
+  struct mallinfo2 m = mallinfo2();
+  return static_cast<long>(m.uordblks + m.hblkhd);
+}
+#endif
 
 int rgb_at(BITMAP* bmp, int x, int y) {
   int c = getpixel(bmp, x, y);

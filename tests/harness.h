@@ -55,6 +55,11 @@ struct kept {
   ~kept() { std::memcpy(&ref, &saved, sizeof(T)); }
 };
 
+// Bytes the program holds on the heap, large mapped blocks such as a run's
+// map bitmap included; from the sanitizer's allocator in a sanitized build,
+// where it stands in for the C library's.
+long heap_in_use();
+
 // Red, green and blue of a pixel, as 0xRRGGBB.
 int rgb_at(BITMAP* bmp, int x, int y);
 

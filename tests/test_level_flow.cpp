@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -292,12 +291,10 @@ TEST_F(LevelFlow, CloseRequestEndsALevelThatEndsAgainAtOnce) {
       {
         alarm(10);
         platform_request_quit();
-        // Large blocks such as the run's 12 MB map are mapped on their own.
-        auto in_use = [] { return static_cast<long>(mallinfo2().uordblks + mallinfo2().hblkhd); };
-        long before = in_use();
+        long before = heap_in_use();
         real_game();
         // The run let go of what it made.
-        std::exit(in_use() - before < 1024 * 1024 ? 0 : 1);
+        std::exit(heap_in_use() - before < 1024 * 1024 ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
 }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <string>
 
@@ -10,13 +9,6 @@
 namespace {
 
 using Memory = PlayFixture;
-
-// Large blocks, such as a run's map bitmap, are mapped on their own and
-// counted apart from the heap's arena.
-long heap_in_use() {
-  struct mallinfo2 m = mallinfo2();
-  return static_cast<long>(m.uordblks + m.hblkhd);
-}
 
 // A level with a little of everything that holds a picture.
 level_parts busy_level() {

@@ -1,11 +1,11 @@
 // Power-up effects, planted flags and removal. rand() is reproduced by
 // seeding it the same way before the expectation and before the call.
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <cstdlib>
 
 #include "data/flags.h"
+#include "harness.h"
 #include "world/powerups.h"
 #include "world/records.h"
 
@@ -200,7 +200,6 @@ TEST_F(PowerUps, NoFlagPictureOrNoRoomForTheFlag) {
 }
 
 TEST_F(PowerUps, ACollectedPictureGoesUnlessAnotherStillShowsIt) {
-  auto heap = [] { return static_cast<long>(mallinfo2().uordblks); };
   constexpr long picture_bytes = 128 * 128 * 2;
   BITMAP* shared = create_bitmap(128, 128);
   BITMAP* own = create_bitmap(128, 128);
@@ -211,18 +210,18 @@ TEST_F(PowerUps, ACollectedPictureGoesUnlessAnotherStillShowsIt) {
   powerup[2].bitmap = own;
   powerup[3].bitmap = shared;
   // The third shares its picture with the first: it stays.
-  long before = heap();
+  long before = heap_in_use();
   activation_pwu(3);
-  EXPECT_EQ(heap(), before);
+  EXPECT_EQ(heap_in_use(), before);
   EXPECT_EQ(powerup[1].bitmap, shared);
   // The second shows a picture of its own: it goes with it.
-  before = heap();
+  before = heap_in_use();
   activation_pwu(2);
-  EXPECT_LE(heap(), before - picture_bytes);
+  EXPECT_LE(heap_in_use(), before - picture_bytes);
   // The last one to show it lets it go.
-  before = heap();
+  before = heap_in_use();
   activation_pwu(1);
-  EXPECT_LE(heap(), before - picture_bytes);
+  EXPECT_LE(heap_in_use(), before - picture_bytes);
   EXPECT_EQ(pwuacc, 0);
 }
 

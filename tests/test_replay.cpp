@@ -55,6 +55,8 @@ TEST(Replay, RefusesWhatIsNotAReplay) {
       {"0 Jump\n1 end\n", "line 1: bad key Jump"},
       {"x Right\n1 end\n", "line 1: bad frame x"},
       {"0 -\n200 end\n", "line 2: bad frame 200"},
+      // The room holds 100 frames: one more is refused.
+      {"0 -\n101 end\n", "line 2: bad frame 101"},
       // Read as C text the NUL would leave "1" and "A", both good.
       {"0 -\n1\0garbage A\n9 end\n"s, "line 2: a NUL byte"},
       {"0 A\0Up\n9 end\n"s, "line 1: a NUL byte"},

@@ -2,7 +2,7 @@
 # Sourced, not run.
 
 play_packages=(g++ cmake make pkg-config liballegro4-dev)
-test_packages=(libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick python3-xlib valgrind desktop-file-utils)
+test_packages=(libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick python3-xlib valgrind desktop-file-utils clang libclang-rt-14-dev)
 
 install_missing() {
   local missing=()

@@ -46,3 +46,9 @@ struct sample_call {
 };
 // Calls `watcher` with every sample started or stopped; nullptr to stop.
 void watch_samples(void (*watcher)(const sample_call& call));
+
+// Calls `watcher` with every message the game shows to the player, instead of
+// printing it; nullptr to print again. The watcher may throw to leave the
+// call that failed, so that a fuzz target sees a fatal error as a refusal
+// and goes on instead of ending with it.
+void platform_watch_messages(void (*watcher)(const char* text));

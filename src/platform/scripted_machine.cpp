@@ -120,6 +120,15 @@ void platform_wait_tick() {
 // A retrace is a sixtieth of a second, and ticks pile up meanwhile.
 void platform_wait_retrace() { speed_counter += 1; }
 
-void platform_message(const char* text) { std::fprintf(stderr, "%s\n", text); }
+static void (*message_watcher)(const char*) = nullptr;
+
+void platform_watch_messages(void (*watcher)(const char* text)) { message_watcher = watcher; }
+
+void platform_message(const char* text) {
+  if (message_watcher)
+    message_watcher(text);
+  else
+    std::fprintf(stderr, "%s\n", text);
+}
 
 void platform_leave_graphics() {}

@@ -134,7 +134,8 @@ void comm_link(BITMAP* f, int i) {
   outline(p, pal::ink);
   draw_sprite(f, p, 0, 0);
   lamp(f, 20, y - 8, 1, tones::cyan, true);
-  for (int w = 0; w <= i % 3; ++w) arc(f, 20, y - 8, itofix(-28), itofix(28), 4 + 3 * w, col(pal::cyan));
+  // itofix shifts left, which a negative angle must not meet.
+  for (int w = 0; w <= i % 3; ++w) arc(f, 20, y - 8, -itofix(28), itofix(28), 4 + 3 * w, col(pal::cyan));
 }
 
 void save_strip(const Output& out, const std::string& name, const FramePainter& draw) {

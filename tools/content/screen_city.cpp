@@ -98,7 +98,8 @@ void broken_pylon(BITMAP* bitmap, int x, int base_y, int height) {
   Picture top = new_sprite(whole->w, snap);
   masked_blit(whole.get(), top.get(), 0, 0, 0, 0, whole->w, snap);
   const int snap_y = base_y - (base - snap);
-  pivot_sprite(bitmap, top.get(), x - 6, snap_y + 2, sx, snap - 1, itofix(-84));
+  // itofix shifts left, which a negative angle must not meet.
+  pivot_sprite(bitmap, top.get(), x - 6, snap_y + 2, sx, snap - 1, -itofix(84));
   // A torn cable hangs from the stump's corner, its end spitting sparks.
   const int corner_x = x + height / 7 - height / 21, end_x = corner_x + 44;
   cable(bitmap, corner_x, snap_y, end_x, base_y - 6, 10, pal::steel);

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 
 #include "checker/level_check.h"
 #include "data/attributes.h"
@@ -138,18 +139,22 @@ int main(int argc, char** argv) {
   BITMAP* map = create_bitmap(map_bitmap_w, map_bitmap_h);
   BITMAP* scene = create_bitmap(mapx, mapy);
   BITMAP* out = create_bitmap(mapx / scale, mapy / scale);
+  int status = 0;
   if (!map || !scene || !out) {
     std::fprintf(stderr, "Could not make a %dx%d picture\n", mapx, mapy);
-    return 1;
+    status = 1;
+  } else {
+    clear_to_color(map, bitmap_mask_color(map));
+    create_map(map);
+    draw_scene(scene, map, hero);
+    stretch_blit(scene, out, 0, 0, scene->w, scene->h, 0, 0, out->w, out->h);
+    draw_marks(out, secrets, secret_count);
+    if (save_bitmap(argv[2], out, nullptr) != 0) {
+      std::fprintf(stderr, "Could not write %s\n", argv[2]);
+      status = 1;
+    }
   }
-  clear_to_color(map, bitmap_mask_color(map));
-  create_map(map);
-  draw_scene(scene, map, hero);
-  stretch_blit(scene, out, 0, 0, scene->w, scene->h, 0, 0, out->w, out->h);
-  draw_marks(out, secrets, secret_count);
-  if (save_bitmap(argv[2], out, nullptr) != 0) {
-    std::fprintf(stderr, "Could not write %s\n", argv[2]);
-    return 1;
-  }
-  return 0;
+  for (BITMAP* picture : {hero, map, scene, out})
+    if (picture) destroy_bitmap(picture);
+  return status;
 }
