@@ -64,6 +64,10 @@ TEST(ControlsFile, BindsWhatItCanAndTellsTheRest) {
        "on A\n"},
       {"a NUL byte", "jump W\0\nfire S\n"s, "Left Right Up Down A S Enter Esc",
        "Warning : CONTROLS.txt line 1: the line holds a NUL byte\n"},
+      {"a wrong line after a NUL byte", "jump W\0\nduck S\n"s, defaults,
+       "Warning : CONTROLS.txt line 1: the line holds a NUL byte\n"
+       "Warning : CONTROLS.txt line 2: no action is called \"duck\" (the actions are left, "
+       "right, up, down, jump, fire, confirm and menu)\n"},
       {"a line too long", "jump " + std::string(300, 'W') + "\nfire S\n",
        "Left Right Up Down A S Enter Esc",
        "Warning : CONTROLS.txt line 1: the line is longer than 199 characters\n"},

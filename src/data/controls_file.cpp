@@ -88,8 +88,9 @@ void take_controls() {
   }
   int bound_on[action_count + 1] = {};
   char text[line_longest + 1];
-  while (true) {
-    int line = f.line;
+  // Each pass reads one whole line, a line refused for a NUL byte too, which
+  // the file's own count passes over.
+  for (int line = 1;; line++) {
     if (!read_line_rest(f, text, line_longest, "a line")) {
       warn(path.text, line, "the line holds a NUL byte");
     } else if (std::strlen(text) == line_longest && text[std::strspn(text, " \t")] != '#') {
