@@ -72,13 +72,18 @@ fi
 # crash to build-fuzz/findings. Prints one line of figures.
 fuzz_one() {
   local t=$1 log=build-fuzz/logs/$1.log dict=tests/fuzz/$1/tokens.dict
+  # The prefix is whole: a target reads its files from a folder of its own.
   local options=(-max_total_time="$seconds" -timeout=20 -print_final_stats=1
-                 -artifact_prefix="build-fuzz/findings/$t/")
+                 -artifact_prefix="$root/build-fuzz/findings/$t/")
   [ -f "$dict" ] && options+=(-dict="$dict")
   mkdir -p "build-fuzz/corpus/$t" "build-fuzz/findings/$t"
   # stdin from /dev/null: a path the fuzzer makes up must never wait for input.
-  "$bin/$t" "${options[@]}" "build-fuzz/corpus/$t" $(committed "$t") < /dev/null > "$log" 2>&1
+  "$bin/$t" "${options[@]}" "build-fuzz/corpus/$t" $(committed "$t") < /dev/null > "$log" 2>&1 &
+  local pid=$!
+  wait $pid
   local status=$?
+  # The private folder that a crash leaves.
+  rm -rf /tmp/voltrunner-fuzz-"$pid"-*
   local figures
   figures=$(grep -E '#[0-9]+[[:space:]]+DONE' "$log" | tail -1 |
             sed -E 's/.*cov: ([0-9]+) ft: ([0-9]+).*exec\/s: ([0-9]+).*/cov \1, ft \2, \3 exec\/s/')
@@ -118,7 +123,12 @@ for t in "${targets[@]}"; do
   done
   [ ${#files[@]} -eq 0 ] && { echo "$t: no corpus"; failed=1; continue; }
   log=build-fuzz/logs/$t-replay.log
-  if "$bin/$t" "${files[@]}" < /dev/null > "$log" 2>&1; then
+  "$bin/$t" "${files[@]}" < /dev/null > "$log" 2>&1 &
+  pid=$!
+  wait $pid
+  status=$?
+  rm -rf /tmp/voltrunner-fuzz-"$pid"-*
+  if [ $status -eq 0 ]; then
     printf '%-15s %d inputs\n' "$t" "${#files[@]}"
   else
     grep -E 'FINDING|ERROR|SUMMARY' "$log" | head -5

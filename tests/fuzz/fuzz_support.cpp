@@ -28,8 +28,10 @@ static void throw_fatal(const char* text) { throw fatal_stop{text}; }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   platform_start();
-  char pattern[] = "/tmp/voltrunner-fuzz-XXXXXX";
-  must(mkdtemp(pattern) != nullptr, "no private folder");
+  // Named by the process, so that whoever started it can remove the folder
+  // that a crash leaves behind.
+  std::string pattern = "/tmp/voltrunner-fuzz-" + std::to_string(getpid()) + "-XXXXXX";
+  must(mkdtemp(pattern.data()) != nullptr, "no private folder");
   work_folder = pattern;
   std::atexit(leave_work_folder);
   // Links, not copies: the readers only read, and a target replaces the link
@@ -75,12 +77,43 @@ void write_input(const char* name, const std::uint8_t* data, std::size_t size) {
   std::fclose(f);
 }
 
-std::string shipped_file(const char* name) {
-  std::ifstream in(fs::path(CONTENT_DIR) / name, std::ios::binary);
-  must(in.good(), "no such file in the content tree", name);
+static std::string whole_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  must(in.good(), "no such file", path.string());
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+std::string shipped_file(const char* name) { return whole_file(fs::path(CONTENT_DIR) / name); }
+
+std::string working_file(const char* name) { return whole_file(name); }
+
+std::string told_on_stderr(void (*reader)()) {
+  std::fflush(stderr);
+  int kept = dup(2);
+  int told = open("stderr.txt", O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  must(kept >= 0 && told >= 0, "stderr cannot be caught");
+  dup2(told, 2);
+  auto give_back = [&] {
+    std::fflush(stderr);
+    dup2(kept, 2);
+    close(kept);
+  };
+  try {
+    reader();
+  } catch (...) {
+    give_back();
+    close(told);
+    throw;
+  }
+  give_back();
+  std::string text;
+  char chunk[4096];
+  lseek(told, 0, SEEK_SET);
+  for (ssize_t got; (got = read(told, chunk, sizeof chunk)) > 0;) text.append(chunk, got);
+  close(told);
+  return text;
 }
 
 void drop(BITMAP*& picture) {

@@ -27,8 +27,10 @@ struct in_work_folder {
 // Puts the input's bytes into the file `name` of the working folder, in
 // place of the content tree's file of that name.
 void write_input(const char* name, const std::uint8_t* data, std::size_t size);
-// The bytes of the content tree's own file `name`.
+// The bytes of the content tree's own file `name`, and of the working
+// folder's.
 std::string shipped_file(const char* name);
+std::string working_file(const char* name);
 
 // The text a fatal error would have shown ("Error : ..."), thrown out of
 // the reader by the message watcher that LLVMFuzzerInitialize installs.
@@ -51,6 +53,10 @@ std::string fatal_message_of(Reader reader) {
 // Destroys what a reader loaded, and forgets it.
 void drop(BITMAP*& picture);
 void drop(SAMPLE*& sound);
+
+// What the reader writes to stderr while it runs, kept from libFuzzer's own
+// output.
+std::string told_on_stderr(void (*reader)());
 
 // Aborts with `what` and `detail` when `ok` is false.
 void must(bool ok, const char* what, const std::string& detail = "");
