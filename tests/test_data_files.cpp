@@ -370,6 +370,11 @@ const bad_file bad_files[] = {
     {"attributes_cut_short", take_atributes,
      {{"GAMEATR.txt", std::string(good_numbers) + "p/1.bmp\np/2.bmp\np/3.bmp"}},
      "Error : GAMEATR.txt line 5: expected the balloon of speaker 2, found the end of the file"},
+    // The library reads paths as UTF-8: a byte no sequence starts with
+    // sends it reading past the end of the path.
+    {"jingle_path_not_utf8", take_atributes,
+     {{"GAMEATR.txt", attributes_text(good_numbers, good_pictures, "s/miss\xFF\xFFn.wav")}},
+     "Error : GAMEATR.txt line 13: the congratulations jingle is not UTF-8 text"},
     {"first_of_four_missing_pictures_named", take_atributes,
      {{"GAMEATR.txt",
        attributes_text(good_numbers,

@@ -466,6 +466,12 @@ const std::vector<bad_level> bad_levels = {
      "expected the electricity granted, found a NUL byte"},
     {"nul_inside_a_path", 10, 10, {"pics/tile.bmp\0.txt"s}, 10,
      "expected the picture of block 2, found a NUL byte"},
+    // The library reads paths as UTF-8, and a sequence cut short by the end
+    // of the path sends it reading past the end.
+    {"music_path_ending_inside_a_sequence", 5, 5, {"sounds/theme\xE2\x82"}, 5,
+     "the music is not UTF-8 text"},
+    {"picture_path_with_a_byte_no_sequence_starts", 10, 10, {"pics/\xFF\xFFtile.bmp"}, 10,
+     "the picture of block 2 is not UTF-8 text"},
     {"nul_inside_a_dialogue_text", 31, 31, {"2 hel\0lo"s}, 31,
      "the text of dialogue line 1 holds a NUL byte"},
     {"nul_touching_a_speaker", 31, 31, {"2\0hello"s}, 31,

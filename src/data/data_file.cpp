@@ -131,6 +131,25 @@ bool read_leading_int(data_file& f, int& out, const char* what) {
   return true;
 }
 
+// The library reads a path as UTF-8 and steps over a sequence by what its
+// first byte promises, so a sequence cut short, or a byte that starts none,
+// sends it reading past the path's end.
+static bool whole_utf8(const char* text) {
+  const auto* at = reinterpret_cast<const unsigned char*>(text);
+  while (*at) {
+    int follow = *at < 0x80   ? 0
+                 : *at < 0xC0 ? -1
+                 : *at < 0xE0 ? 1
+                 : *at < 0xF0 ? 2
+                 : *at < 0xF8 ? 3
+                              : -1;
+    if (follow < 0) return false;
+    for (at++; follow > 0; follow--, at++)
+      if ((*at & 0xC0) != 0x80) return false;
+  }
+  return true;
+}
+
 bool read_path(data_file& f, char* out, int longest, const char* what) {
   bool nul = false;
   int length = next_token(f, out, longest + 1, nul);
@@ -141,6 +160,7 @@ bool read_path(data_file& f, char* out, int longest, const char* what) {
     std::snprintf(limit, sizeof limit, "is longer than %d characters", longest);
     return fail(f, "%s %s", what, limit);
   }
+  if (!whole_utf8(out)) return fail(f, "%s is not UTF-8 text%s", what, "");
   return true;
 }
 

@@ -25,6 +25,7 @@ bool read_int(data_file& f, int& out, const char* what);
 // A number from low to high; anything else is refused as "must be low to high".
 bool read_bounded(data_file& f, int& out, int low, int high, const char* what);
 bool read_count(data_file& f, int& out, int most, const char* what);
+// A path is whole UTF-8 sequences, as the library reads it.
 bool read_path(data_file& f, char* out, int longest, const char* what);
 // A number that may be followed at once by text on the same token, as
 // "2hello": the number is read and the text after it is left for the next
