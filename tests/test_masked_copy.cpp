@@ -117,13 +117,16 @@ TEST(MaskedCopy, ComposesTwoLayersAsTwoMaskedCopiesLayThem) {
     BITMAP* under = patterned(c.under_w, c.under_h, 1);
     BITMAP* over = patterned(c.over_w, c.over_h, 2);
     BITMAP* ours = backdrop(90, 70);
+    BITMAP* unkept = backdrop(90, 70);
     BITMAP* theirs = backdrop(90, 70);
     BITMAP* composite = create_bitmap(90, 70);
-    ASSERT_TRUE(composable(ours, composite, under, over));
+    ASSERT_TRUE(composable(ours, under, over));
     compose_layers(ours, composite, under, c.under_x, c.under_y, over, c.over_x, c.over_y);
+    compose_layers(unkept, nullptr, under, c.under_x, c.under_y, over, c.over_x, c.over_y);
     masked_blit(under, theirs, 0, 0, c.under_x, c.under_y, under->w, under->h);
     masked_blit(over, theirs, 0, 0, c.over_x, c.over_y, over->w, over->h);
     expect_same_pixels(ours, theirs);
+    expect_same_pixels(unkept, theirs);
 
     BITMAP* again = patterned(90, 70, 4);
     BITMAP* reference = patterned(90, 70, 4);
@@ -131,23 +134,25 @@ TEST(MaskedCopy, ComposesTwoLayersAsTwoMaskedCopiesLayThem) {
     masked_blit(under, reference, 0, 0, c.under_x, c.under_y, under->w, under->h);
     masked_blit(over, reference, 0, 0, c.over_x, c.over_y, over->w, over->h);
     expect_same_pixels(again, reference);
-    for (BITMAP* b : {under, over, ours, theirs, composite, again, reference}) destroy_bitmap(b);
+    for (BITMAP* b : {under, over, ours, unkept, theirs, composite, again, reference})
+      destroy_bitmap(b);
   }
 }
 
 TEST(MaskedCopy, ComposesOnlyWholeSixteenBitMemoryBitmaps) {
   BITMAP* dest = create_bitmap(90, 70);
-  BITMAP* composite = create_bitmap(90, 70);
-  BITMAP* small = create_bitmap(80, 70);
+  BITMAP* widest = create_bitmap(composed_row_most, 4);
+  BITMAP* too_wide = create_bitmap(composed_row_most + 1, 4);
   BITMAP* layer = create_bitmap(100, 100);
   BITMAP* deep = create_bitmap_ex(32, 100, 100);
-  EXPECT_TRUE(composable(dest, composite, layer, layer));
-  EXPECT_FALSE(composable(dest, small, layer, layer));
-  EXPECT_FALSE(composable(dest, composite, deep, layer));
-  EXPECT_FALSE(composable(dest, composite, layer, deep));
+  EXPECT_TRUE(composable(dest, layer, layer));
+  EXPECT_TRUE(composable(widest, layer, layer));
+  EXPECT_FALSE(composable(too_wide, layer, layer));
+  EXPECT_FALSE(composable(dest, deep, layer));
+  EXPECT_FALSE(composable(dest, layer, deep));
   set_clip_rect(dest, 0, 0, 50, 50);
-  EXPECT_FALSE(composable(dest, composite, layer, layer));
-  for (BITMAP* b : {dest, composite, small, layer, deep}) destroy_bitmap(b);
+  EXPECT_FALSE(composable(dest, layer, layer));
+  for (BITMAP* b : {dest, widest, too_wide, layer, deep}) destroy_bitmap(b);
 }
 
 }  // namespace

@@ -36,11 +36,10 @@ void masked_sprite(BITMAP* dest, BITMAP* sprite, int x, int y) {
   masked_copy(sprite, dest, 0, 0, x, y, sprite->w, sprite->h);
 }
 
-bool composable(BITMAP* dest, BITMAP* composite, BITMAP* under, BITMAP* over) {
+bool composable(BITMAP* dest, BITMAP* under, BITMAP* over) {
   bool whole = !dest->clip || (dest->cl == 0 && dest->ct == 0 && dest->cr == dest->w &&
                                dest->cb == dest->h);
-  return whole && fast(dest) && fast(composite) && fast(under) && fast(over) &&
-         composite->w == dest->w && composite->h == dest->h;
+  return whole && dest->w <= composed_row_most && fast(dest) && fast(under) && fast(over);
 }
 
 using pixel = std::uint16_t;
@@ -50,11 +49,16 @@ template <bool has_under, bool has_over>
 static void compose_span(pixel* __restrict to, pixel* __restrict kept,
                          const pixel* __restrict under, const pixel* __restrict over, int n,
                          pixel mask) {
+  // Selections by bit masks rather than conditions: the compiler then keeps
+  // each pixel's choice in one vector instead of working it out again.
   for (int i = 0; i < n; i++) {
     pixel below = has_under ? under[i] : mask;
-    pixel shown = has_over && over[i] != mask ? over[i] : below;
+    pixel above = has_over ? over[i] : mask;
+    pixel see_through = -static_cast<pixel>(above == mask);
+    pixel shown = (above & ~see_through) | (below & see_through);
     kept[i] = shown;
-    to[i] = shown == mask ? to[i] : shown;
+    pixel unchanged = -static_cast<pixel>(shown == mask);
+    to[i] = (shown & ~unchanged) | (to[i] & unchanged);
   }
 }
 
@@ -78,9 +82,11 @@ void compose_layers(BITMAP* dest, BITMAP* composite, BITMAP* under, int under_x,
                     BITMAP* over, int over_x, int over_y) {
   const pixel mask = static_cast<pixel>(bitmap_mask_color(dest));
   const int width = dest->w;
+  // Without a composite each row's goes to a row that stays in the cache.
+  pixel unkept[composed_row_most];
   for (int row = 0; row < dest->h; row++) {
     pixel* to = reinterpret_cast<pixel*>(dest->line[row]);
-    pixel* kept = reinterpret_cast<pixel*>(composite->line[row]);
+    pixel* kept = composite ? reinterpret_cast<pixel*>(composite->line[row]) : unkept;
     layer_row u = covered(under, under_x, under_y, row, width);
     layer_row o = covered(over, over_x, over_y, row, width);
     // The row splits where either layer begins or ends.

@@ -14,11 +14,13 @@ void masked_sprite(BITMAP* dest, BITMAP* sprite, int x, int y);
 
 // Two whole layers in one pass, as two masked copies would lay them on
 // `dest`, `under` first: each layer's top-left lands at its (x, y) of dest.
-// `composite` (dest's size) receives the two layers alone, the mask colour
-// where neither shows, so that a masked copy of it draws them again. Every
-// bitmap must be a 16-bit memory bitmap, dest without a clipping rectangle
-// smaller than itself.
+// A `composite` of dest's size, when given, receives the two layers alone,
+// the mask colour where neither shows, so that a masked copy of it draws
+// them again.
 void compose_layers(BITMAP* dest, BITMAP* composite, BITMAP* under, int under_x, int under_y,
                     BITMAP* over, int over_x, int over_y);
-// Whether compose_layers can draw these.
-bool composable(BITMAP* dest, BITMAP* composite, BITMAP* under, BITMAP* over);
+// Whether compose_layers can draw these: 16-bit memory bitmaps, a
+// destination no wider than composed_row_most without a clipping rectangle
+// smaller than itself.
+constexpr int composed_row_most = 2048;
+bool composable(BITMAP* dest, BITMAP* under, BITMAP* over);

@@ -18,41 +18,55 @@ bool same_view(const backdrop_view& a, const backdrop_view& b) {
          a.map_x == b.map_x && a.map_y == b.map_y;
 }
 
-// The background and map as last composed, the mask colour where neither
-// shows; made once and kept for the program, like the run's other pictures.
+// The run's map, and while it is named, its composite with the background
+// for one view: the mask colour where neither shows.
+BITMAP* kept_map = nullptr;
 BITMAP* composite = nullptr;
-BITMAP* kept_map = nullptr;  // the run's map, whose composite may be reused
-bool composite_shows_kept_map = false;
+bool composite_shows_level = false;
 backdrop_view composite_view;
+// The view of the map's latest draw, if any since it was named.
+bool seen_before = false;
+backdrop_view last_view;
 }  // namespace
 
 void keep_backdrop(BITMAP* map) {
+  if (composite) destroy_bitmap(composite);
+  composite = map ? create_bitmap_ex(16, screen_w, screen_h) : nullptr;
   kept_map = map;
-  composite_shows_kept_map = false;
+  seen_before = false;
+  forget_backdrop();
 }
 
-void forget_backdrop() { composite_shows_kept_map = false; }
+void forget_backdrop() { composite_shows_level = false; }
 
 void draw_backdrop(BITMAP* buffer, BITMAP* map) {
   BITMAP* background = stage.background;
   const backdrop_view view{-backx(background->w), -backy(background->h), screen_x_of(0),
                            screen_y_of(0)};
-  if (!composite) composite = create_bitmap(screen_w, screen_h);
-  if (!composite || buffer->w != screen_w || buffer->h != screen_h ||
-      !composable(buffer, composite, background, map)) {
+  if (buffer->w != screen_w || buffer->h != screen_h || !composable(buffer, background, map)) {
     masked_copy(background, buffer, -view.background_x, -view.background_y, 0, 0, screen_w,
                 screen_h);
     masked_copy(map, buffer, 0, 0, view.map_x, view.map_y, map->w, map->h);
     return;
   }
-  if (map == kept_map && composite_shows_kept_map && same_view(view, composite_view)) {
+  bool kept = map == kept_map && composite;
+  if (kept && composite_shows_level && same_view(view, composite_view)) {
     masked_copy(composite, buffer, 0, 0, 0, 0, screen_w, screen_h);
     return;
   }
-  compose_layers(buffer, composite, background, view.background_x, view.background_y, map,
-                 view.map_x, view.map_y);
-  composite_shows_kept_map = map == kept_map;
-  composite_view = view;
+  // Keeping costs a write of the whole screen, worth it once the camera
+  // stands still: the view is the one drawn last.
+  bool keep = kept && seen_before && same_view(view, last_view);
+  compose_layers(buffer, keep ? composite : nullptr, background, view.background_x,
+                 view.background_y, map, view.map_x, view.map_y);
+  if (keep) {
+    composite_shows_level = true;
+    composite_view = view;
+  }
+  if (kept) {
+    seen_before = true;
+    last_view = view;
+  }
 }
 
 // The game's own horizontal rule, and nothing wholly off the screen.

@@ -7,8 +7,8 @@
 // composed in one pass.
 void draw_backdrop(BITMAP* buffer, BITMAP* map);
 // Names the run's map, whose composite with the background is kept and drawn
-// again while the camera stands still; nullptr when the run ends. Its pixels
-// must change only through create_map.
+// again while the camera stands still; nullptr when the run ends, which lets
+// the composite go. The map's pixels must change only through create_map.
 void keep_backdrop(BITMAP* map);
 // The kept composite no longer shows the level: its map was painted or its
 // background replaced.
