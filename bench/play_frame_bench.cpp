@@ -234,12 +234,14 @@ __attribute__((noinline)) void draw_one_frame(const frame_kit& kit) {
 void play_frame(benchmark::State& state, scene which, bool cold) {
   frame_kit kit = start_scene(state, which);
   double spent = 0;
-  // A walking hero moves the view every frame: here 3 pixels to and fro.
-  int step = which == scene::busiest_walking ? 3 : 0;
+  // The walking hero runs across the level 3 pixels a frame, so the view
+  // moves every frame, and starts again where it first follows him.
+  const bool walking = which == scene::busiest_walking;
+  const int follow_from = screen_w / 2, follow_to = mapx - screen_w / 2;
+  if (walking) player_x = follow_from;
   for (auto _ : state) {
     if (cold) usleep(1000000 / 60);
-    player_x += step;
-    step = -step;
+    if (walking) player_x = player_x + 3 < follow_to ? player_x + 3 : follow_from;
     double start = cpu_seconds();
     draw_one_frame(kit);
     double took = cpu_seconds() - start;
