@@ -22,6 +22,7 @@
 
 #include "data/attributes.h"
 #include "data/game_info.h"
+#include "frame_copy.h"
 #include "platform/platform.h"
 #include "platform/scale.h"
 #include "shell/hero.h"
@@ -37,39 +38,6 @@
 #include "world/world_step.h"
 
 namespace {
-
-// The thread's own CPU time: other work on a shared machine does not inflate it.
-double cpu_seconds() {
-  timespec t;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return t.tv_sec + t.tv_nsec * 1e-9;
-}
-
-constexpr int frame_bytes = 640 * 480 * 2;
-
-__attribute__((noinline)) void copy_one_frame(char* to, const char* from) {
-  std::memcpy(to, from, frame_bytes);
-  benchmark::DoNotOptimize(to);
-  benchmark::ClobberMemory();
-}
-
-// The unit of every frame figure: the median of many plain copies of a frame.
-double plain_copy_seconds() {
-  std::vector<char> from(frame_bytes, 1), to(frame_bytes);
-  std::vector<double> took(301);
-  for (double& t : took) {
-    double start = cpu_seconds();
-    copy_one_frame(to.data(), from.data());
-    t = cpu_seconds() - start;
-  }
-  std::nth_element(took.begin(), took.begin() + took.size() / 2, took.end());
-  return took[took.size() / 2];
-}
-
-void frame_copy_floor(benchmark::State& state) {
-  std::vector<char> from(frame_bytes, 1), to(frame_bytes);
-  for (auto _ : state) copy_one_frame(to.data(), from.data());
-}
 
 // A plain blit of a frame of the given scale (1: the game's own frame).
 void plain_blit(benchmark::State& state) {
@@ -271,7 +239,6 @@ void level_build(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(frame_copy_floor);
 BENCHMARK(plain_blit)->Arg(1)->Arg(2)->Arg(3);
 BENCHMARK(scaled_frame)->Arg(1)->Arg(2)->Arg(3);
 BENCHMARK_CAPTURE(play_frame, busiest_hot, scene::busiest, false)->UseManualTime();

@@ -3,13 +3,13 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
-#include <cstring>
 
 #include <allegro.h>
 #include <xalleg.h>
 
 #include "platform/backend.h"
 #include "platform/folders.h"
+#include "platform/frame_changes.h"
 #include "platform/platform.h"
 #include "platform/scale.h"
 
@@ -46,9 +46,8 @@ static int desktop_w = screen_w;
 static int desktop_h = screen_h;
 static int largest_window = 1;
 // Where the picture stands on the screen, and the picture at that scale
-// (none at 1x), which goes to X in one blit.
-static picture_place place{1, 0, 0};
-static BITMAP* scaled = nullptr;
+// (none at 1x), from which its changed parts go to X.
+static present_target target{nullptr, nullptr, {1, 0, 0}};
 
 static bool graphics_set = false;
 
@@ -102,23 +101,18 @@ static void open_display() {
   graphics_set = true;
   fullscreen = is_windowed_mode() == 0;
   window_setup();
-  place = place_picture(screen->w, screen->h);
-  if (scaled) destroy_bitmap(scaled);
-  scaled = nullptr;
-  if (place.scale > 1) scaled = create_bitmap(screen_w * place.scale, screen_h * place.scale);
+  target.screen = screen;
+  target.place = place_picture(screen->w, screen->h);
+  picture_place& place = target.place;
+  if (target.scaled) destroy_bitmap(target.scaled);
+  target.scaled = nullptr;
+  if (place.scale > 1) target.scaled = create_bitmap(screen_w * place.scale, screen_h * place.scale);
   // Without the memory for it the picture shows at 1x, centred.
-  if (place.scale > 1 && !scaled) place = {1, (screen->w - screen_w) / 2, (screen->h - screen_h) / 2};
+  if (place.scale > 1 && !target.scaled) place = {1, (screen->w - screen_w) / 2, (screen->h - screen_h) / 2};
 }
 
-// Sends a 640x480 picture to the screen at its place and scale.
-static void send(BITMAP* picture) {
-  if (!scaled) {
-    blit(picture, screen, 0, 0, place.x, place.y, screen_w, screen_h);
-    return;
-  }
-  scale_frame(picture, scaled, place.scale);
-  blit(scaled, screen, 0, 0, place.x, place.y, scaled->w, scaled->h);
-}
+// Sends the whole of a 640x480 picture to the screen at its place and scale.
+static void send(BITMAP* picture) { send_area(picture, target, {0, 0, screen_w, screen_h}); }
 
 // Opens the display the player now wants, shows the last frame in it and
 // remembers the choice.
@@ -189,18 +183,12 @@ void platform_start() {
   last_tick_seen = tick_clock.load();
 }
 
-static bool same_as_shown(BITMAP* frame) {
-  if (!shown || frame->w != shown->w || frame->h != shown->h) return false;
-  int bytes = frame->w * 2;
-  for (int y = 0; y < frame->h; y++)
-    if (std::memcmp(frame->line[y], shown->line[y], bytes) != 0) return false;
-  return true;
-}
-
 void platform_present(BITMAP* frame) {
-  if (same_as_shown(frame)) return;
-  send(frame);
-  if (shown) blit(frame, shown, 0, 0, 0, 0, screen_w, screen_h);
+  if (shown) {
+    present_changes(frame, shown, target);
+  } else {
+    send(frame);
+  }
 }
 
 BITMAP* platform_frame_shown() { return shown ? shown : screen; }

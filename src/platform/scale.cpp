@@ -50,16 +50,22 @@ static void widen_row(const uint16_t* from, uint16_t* to, int count, int scale) 
   for (int i = 0; count > 0 && i < scale; i++) to[(count - 1) * scale + i] = from[count - 1];
 }
 
+static int smallest(int a, int b, int c) {
+  int ab = a < b ? a : b;
+  return ab < c ? ab : c;
+}
+
 // Each source row is widened once into the first of its rows in `to`; the
 // others are copies of that finished row.
-void scale_frame(BITMAP* from, BITMAP* to, int scale) {
-  if (scale < 1) return;
-  int columns = from->w < to->w / scale ? from->w : to->w / scale;
-  int rows = from->h < to->h / scale ? from->h : to->h / scale;
+void scale_area(BITMAP* from, BITMAP* to, int scale, int x, int y, int w, int h) {
+  if (scale < 1 || x < 0 || y < 0) return;
+  int columns = smallest(x + w, from->w, to->w / scale) - x;
+  int bottom = smallest(y + h, from->h, to->h / scale);
+  if (columns <= 0) return;
   std::size_t row_bytes = static_cast<std::size_t>(columns) * scale * sizeof(uint16_t);
-  for (int y = 0; y < rows; y++) {
-    const uint16_t* source = reinterpret_cast<const uint16_t*>(from->line[y]);
-    uint16_t* first = reinterpret_cast<uint16_t*>(to->line[y * scale]);
+  for (int row = y; row < bottom; row++) {
+    const uint16_t* source = reinterpret_cast<const uint16_t*>(from->line[row]) + x;
+    uint16_t* first = reinterpret_cast<uint16_t*>(to->line[row * scale]) + x * scale;
     if (scale == 1) {
       std::memcpy(first, source, row_bytes);
     } else if (scale == 2) {
@@ -67,6 +73,9 @@ void scale_frame(BITMAP* from, BITMAP* to, int scale) {
     } else {
       widen_row(source, first, columns, scale);
     }
-    for (int i = 1; i < scale; i++) std::memcpy(to->line[y * scale + i], first, row_bytes);
+    for (int i = 1; i < scale; i++)
+      std::memcpy(reinterpret_cast<uint16_t*>(to->line[row * scale + i]) + x * scale, first, row_bytes);
   }
 }
+
+void scale_frame(BITMAP* from, BITMAP* to, int scale) { scale_area(from, to, scale, 0, 0, from->w, from->h); }

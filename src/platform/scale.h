@@ -33,3 +33,6 @@ picture_place place_picture(int screen_w, int screen_h);
 // Copies the 16-bit `from` into the top-left of `to`, each pixel a square of
 // scale by scale; what does not fit in `to` is left out.
 void scale_frame(BITMAP* from, BITMAP* to, int scale);
+// The same for the part of `from` at (x, y), w by h, which lands at
+// (x * scale, y * scale) in `to`; the rest of `to` is left alone.
+void scale_area(BITMAP* from, BITMAP* to, int scale, int x, int y, int w, int h);

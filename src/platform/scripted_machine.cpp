@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/backend.h"
+#include "platform/frame_changes.h"
 #include "platform/script.h"
 
 static bool quit_when_script_ends = false;
@@ -32,7 +33,10 @@ void platform_watch_presents(void (*watcher)(BITMAP* frame)) { present_watcher =
 void platform_present(BITMAP* frame) {
   frames_presented++;
   if (present_watcher) present_watcher(frame);
-  blit(frame, screen, 0, 0, 0, 0, screen_w, screen_h);
+  // The screen is its own record of the frame shown, and takes only what
+  // changed, as the real display does: every test that looks at the screen
+  // checks that nothing changed is left out.
+  present_changes(frame, screen, {screen, nullptr, {1, 0, 0}});
 }
 
 BITMAP* platform_frame_shown() { return screen; }

@@ -1,0 +1,42 @@
+// Presenting a frame by what changed. The library converts every pixel
+// blitted to an X screen from the game's 16 bits to the server's depth, so
+// the screen is sent only the parts of a frame that differ from the one it
+// shows: the frame is compared with that one in bands of rows, and each
+// changed band is narrowed to its changed rows and to the columns from its
+// first to its last changed pixel. Shared by both backends, the tests and
+// the benchmark.
+#pragma once
+#include <allegro.h>
+
+#include "platform/platform.h"
+#include "platform/scale.h"
+
+constexpr int change_band_rows = 16;
+constexpr int max_frame_areas = (screen_h + change_band_rows - 1) / change_band_rows;
+
+// A rectangle of the game's 640x480 frame.
+struct frame_area {
+  int x, y, w, h;
+};
+// The changed rectangles of one frame, top to bottom, 1-based.
+struct frame_changes {
+  int count;
+  frame_area area[max_frame_areas + 1];
+};
+
+// Where presents go: the screen, the picture's place on it, and the bitmap
+// the frame is scaled in first (nullptr at 1x).
+struct present_target {
+  BITMAP* screen;
+  BITMAP* scaled;
+  picture_place place;
+};
+
+// The parts of the 16-bit 640x480 `frame` that differ from `shown`; none
+// when they are alike.
+void find_changes(BITMAP* frame, BITMAP* shown, frame_changes& changes);
+// Sends one part of a 640x480 picture to the target at its place and scale.
+void send_area(BITMAP* picture, const present_target& target, const frame_area& area);
+// Sends what changed to the target and copies it into `shown`, which then
+// equals the frame; `shown` may be the target's own screen.
+void present_changes(BITMAP* frame, BITMAP* shown, const present_target& target);

@@ -1,0 +1,164 @@
+// Presenting only what changed: the rectangles found between a frame and the
+// one shown cover every changed pixel and little else, and after a present
+// the screen (a memory bitmap here, at each window scale and place) shows
+// the new frame exactly, as does the record of the frame shown.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "harness.h"
+#include "platform/frame_changes.h"
+
+namespace {
+
+using bitmap_ptr = std::unique_ptr<BITMAP, void (*)(BITMAP*)>;
+
+bitmap_ptr new_bitmap(int w, int h) { return bitmap_ptr(create_bitmap(w, h), destroy_bitmap); }
+
+uint16_t& pixel(BITMAP* bmp, int x, int y) { return reinterpret_cast<uint16_t*>(bmp->line[y])[x]; }
+
+// A frame whose pixels differ from their neighbours, so a pixel sent from
+// the wrong place shows.
+bitmap_ptr numbered_frame() {
+  bitmap_ptr frame = new_bitmap(screen_w, screen_h);
+  for (int y = 0; y < screen_h; y++)
+    for (int x = 0; x < screen_w; x++) pixel(frame.get(), x, y) = static_cast<uint16_t>(1 + y * 640 + x);
+  return frame;
+}
+
+struct box {
+  int x, y, w, h;
+};
+
+// A frame, what changes in the next one, and the most pixels a present of
+// the change may send.
+struct change_case {
+  const char* name;
+  std::vector<box> changed;
+  int most_sent;
+};
+
+const std::vector<change_case>& cases() {
+  static const std::vector<change_case> table = {
+      {"nothing changed", {}, 0},
+      {"top-left corner", {{0, 0, 1, 1}}, 1},
+      {"top-right corner", {{639, 0, 1, 1}}, 1},
+      {"bottom-left corner", {{0, 479, 1, 1}}, 1},
+      {"bottom-right corner", {{639, 479, 1, 1}}, 1},
+      {"top edge", {{320, 0, 1, 1}}, 1},
+      {"left edge", {{0, 240, 1, 1}}, 1},
+      {"right edge", {{639, 240, 1, 1}}, 1},
+      {"bottom edge", {{320, 479, 1, 1}}, 1},
+      {"the last row of a band and the first of the next", {{100, 15, 1, 2}}, 2},
+      {"a sprite across three bands", {{300, 20, 32, 40}}, 32 * 40},
+      {"two sprites far apart", {{8, 8, 32, 32}, {600, 440, 32, 32}}, 2 * 32 * 32},
+      // Bands take the width from the first to the last change in them.
+      {"two sprites far apart on the same rows", {{8, 200, 32, 32}, {600, 200, 32, 32}}, 624 * 32},
+      {"a sprite's outline only", {{200, 100, 48, 1}, {200, 147, 48, 1}, {200, 100, 1, 48}, {247, 100, 1, 48}},
+       48 * 48},
+      {"everything", {{0, 0, 640, 480}}, 640 * 480},
+  };
+  return table;
+}
+
+bitmap_ptr changed_frame(BITMAP* from, const change_case& c) {
+  bitmap_ptr next = new_bitmap(screen_w, screen_h);
+  blit(from, next.get(), 0, 0, 0, 0, screen_w, screen_h);
+  for (const box& b : c.changed)
+    for (int y = b.y; y < b.y + b.h; y++)
+      for (int x = b.x; x < b.x + b.w; x++) pixel(next.get(), x, y) ^= 0x5A5A;
+  return next;
+}
+
+bool covered(const frame_changes& changes, int x, int y) {
+  for (int i = 1; i <= changes.count; i++) {
+    const frame_area& a = changes.area[i];
+    if (x >= a.x && x < a.x + a.w && y >= a.y && y < a.y + a.h) return true;
+  }
+  return false;
+}
+
+TEST(FrameChanges, AreasCoverEveryChangedPixelAndLittleElse) {
+  bitmap_ptr shown = numbered_frame();
+  for (const change_case& c : cases()) {
+    SCOPED_TRACE(c.name);
+    bitmap_ptr next = changed_frame(shown.get(), c);
+    frame_changes changes;
+    find_changes(next.get(), shown.get(), changes);
+    int sent = 0;
+    for (int i = 1; i <= changes.count; i++) {
+      const frame_area& a = changes.area[i];
+      EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.w > 0 && a.h > 0 && a.x + a.w <= screen_w && a.y + a.h <= screen_h)
+          << "area " << i << ": " << a.x << "," << a.y << " " << a.w << "x" << a.h;
+      sent += a.w * a.h;
+    }
+    EXPECT_LE(sent, c.most_sent);
+    for (int y = 0; y < screen_h; y++)
+      for (int x = 0; x < screen_w; x++) {
+        if (pixel(next.get(), x, y) == pixel(shown.get(), x, y)) continue;
+        ASSERT_TRUE(covered(changes, x, y)) << "the change at " << x << "," << y << " is not sent";
+      }
+  }
+}
+
+constexpr uint16_t off_picture = 0xBEEF;
+
+// A screen at the given scale with the picture placed off its corner, as in
+// a fullscreen mode larger than the picture; it shows `shown` already.
+struct screen_kit {
+  picture_place place;
+  bitmap_ptr screen = new_bitmap(screen_w * place.scale + 2 * place.x, screen_h * place.scale + 2 * place.y);
+  bitmap_ptr scaled = place.scale > 1 ? new_bitmap(screen_w * place.scale, screen_h * place.scale)
+                                      : bitmap_ptr(nullptr, destroy_bitmap);
+  present_target target() const { return {screen.get(), scaled.get(), place}; }
+};
+
+void expect_screen_shows(const screen_kit& kit, BITMAP* frame) {
+  const picture_place& p = kit.place;
+  for (int y = 0; y < kit.screen->h; y++)
+    for (int x = 0; x < kit.screen->w; x++) {
+      int fx = x - p.x, fy = y - p.y;
+      bool inside = fx >= 0 && fy >= 0 && fx < screen_w * p.scale && fy < screen_h * p.scale;
+      uint16_t expected = inside ? pixel(frame, fx / p.scale, fy / p.scale) : off_picture;
+      ASSERT_EQ(pixel(kit.screen.get(), x, y), expected) << "screen pixel " << x << "," << y;
+    }
+}
+
+void expect_same(BITMAP* a, BITMAP* b) {
+  for (int y = 0; y < screen_h; y++)
+    ASSERT_EQ(std::memcmp(a->line[y], b->line[y], screen_w * 2), 0) << "row " << y;
+}
+
+TEST(FrameChanges, ScreenAndShownEqualTheFrameAfterAPresent) {
+  bitmap_ptr first = numbered_frame();
+  for (int scale = 1; scale <= 3; scale++) {
+    screen_kit kit{{scale, 5 * scale, 3 * scale}};
+    for (const change_case& c : cases()) {
+      SCOPED_TRACE(testing::Message() << c.name << " at " << scale << "x");
+      clear_to_color(kit.screen.get(), off_picture);
+      bitmap_ptr shown = new_bitmap(screen_w, screen_h);
+      blit(first.get(), shown.get(), 0, 0, 0, 0, screen_w, screen_h);
+      send_area(shown.get(), kit.target(), {0, 0, screen_w, screen_h});
+      bitmap_ptr next = changed_frame(first.get(), c);
+      present_changes(next.get(), shown.get(), kit.target());
+      expect_same(shown.get(), next.get());
+      expect_screen_shows(kit, next.get());
+    }
+  }
+}
+
+// The scripted machine's screen is its own record of the frame shown.
+TEST(FrameChanges, AScreenThatIsItsOwnRecordShowsTheFrame) {
+  bitmap_ptr first = numbered_frame();
+  for (const change_case& c : cases()) {
+    SCOPED_TRACE(c.name);
+    bitmap_ptr on_screen = new_bitmap(screen_w, screen_h);
+    blit(first.get(), on_screen.get(), 0, 0, 0, 0, screen_w, screen_h);
+    bitmap_ptr next = changed_frame(first.get(), c);
+    present_changes(next.get(), on_screen.get(), {on_screen.get(), nullptr, {1, 0, 0}});
+    expect_same(on_screen.get(), next.get());
+  }
+}
+
+}  // namespace
