@@ -2,7 +2,9 @@
 // raising the ticks and its input thread reporting the keys.
 #include <chrono>
 #include <climits>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
 
 #include <allegro.h>
 #include <xalleg.h>
@@ -14,9 +16,12 @@
 #include "platform/scale.h"
 
 // Counts every timer call, consumed or not, so a loop can sleep until the
-// next one whatever the play loop does to speed_counter.
-static std::atomic<int> tick_clock{0};
-static std::atomic<long long> last_tick_ms{0};
+// next one whatever the play loop does to speed_counter. A loop waiting for
+// it wakes once, when it moves: the timer thread raises it under the lock
+// and wakes the waiter.
+static int tick_clock = 0;
+static std::mutex tick_lock;
+static std::condition_variable tick_came;
 
 static long long now_ms() {
   using namespace std::chrono;
@@ -25,8 +30,11 @@ static long long now_ms() {
 
 static void increment_speed_counter() {
   speed_counter++;
-  tick_clock++;
-  last_tick_ms = now_ms();
+  {
+    std::lock_guard<std::mutex> hold(tick_lock);
+    tick_clock++;
+  }
+  tick_came.notify_one();
 }
 END_OF_STATIC_FUNCTION(increment_speed_counter)
 
@@ -179,8 +187,9 @@ void platform_start() {
   if (shown) clear_bitmap(shown);
   // Start-up takes less than a tick on a fast machine; the main menu only
   // runs while ticks are due, so wait for the first one.
-  while (speed_counter.load() <= 0) rest(1);
-  last_tick_seen = tick_clock.load();
+  std::unique_lock<std::mutex> hold(tick_lock);
+  tick_came.wait(hold, [] { return speed_counter.load() > 0; });
+  last_tick_seen = tick_clock;
 }
 
 void platform_present(BITMAP* frame) {
@@ -199,13 +208,11 @@ void platform_blackout() {
 }
 
 void platform_wait_tick() {
-  // Sleep most of the way in one go, then in small steps until the tick.
-  if (tick_clock.load() == last_tick_seen) {
-    long long next_in = 1000 / tick_rate - (now_ms() - last_tick_ms.load());
-    if (next_in > 2) rest(static_cast<unsigned>(next_in - 1));
+  {
+    std::unique_lock<std::mutex> hold(tick_lock);
+    tick_came.wait(hold, [] { return tick_clock != last_tick_seen; });
+    last_tick_seen = tick_clock;
   }
-  while (tick_clock.load() == last_tick_seen) rest(1);
-  last_tick_seen = tick_clock.load();
   input_next_pass();
   answer_desktop_keys();
 }
