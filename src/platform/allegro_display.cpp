@@ -200,6 +200,9 @@ void platform_present(BITMAP* frame) {
   }
 }
 
+// The screen already shows it.
+void platform_present_unchanged() {}
+
 BITMAP* platform_frame_shown() { return shown ? shown : screen; }
 
 void platform_blackout() {

@@ -34,6 +34,9 @@ void platform_start();
 
 // Shows a screen-sized frame: the only copy to `screen`.
 void platform_present(BITMAP* frame);
+// Shows again the frame last presented, for a loop that knows it has not
+// changed: a still screen then costs no comparison.
+void platform_present_unchanged();
 // The frame the screen shows now (what a fade out starts from).
 BITMAP* platform_frame_shown();
 // Turns the whole screen black.

@@ -39,6 +39,11 @@ void platform_present(BITMAP* frame) {
   present_changes(frame, screen, {screen, nullptr, {1, 0, 0}});
 }
 
+void platform_present_unchanged() {
+  frames_presented++;
+  if (present_watcher) present_watcher(screen);
+}
+
 BITMAP* platform_frame_shown() { return screen; }
 
 void platform_blackout() {

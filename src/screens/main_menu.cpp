@@ -15,6 +15,10 @@ constexpr marker_spot marker_at[5] = {{0, 0}, {130, 70}, {130, 144}, {130, 226},
 int menus(int* choice) {
   BITMAP* work = create_verified(screen_w, screen_h, "buffer");
   int item = *choice;
+  // The picture changes only with the marked item: a still menu is drawn
+  // and presented once, and then shown as it is.
+  bool drawn = false;
+  int drawn_item = item;
   int running = 1;
   key_latch latch;
   while (running == 1 && speed_counter > 0) {
@@ -22,7 +26,6 @@ int menus(int* choice) {
       item = 4;
       break;
     }
-    blit(menu.background, work, 0, 0, 0, 0, screen_w, screen_h);
     if (item > 1 && take_press(latch, action::up)) {
       item--;
     } else if (item <= 3 && take_press(latch, action::down)) {
@@ -35,9 +38,16 @@ int menus(int* choice) {
     } else {
       free_when_up(latch, {action::down, action::up, action::confirm, action::menu});
     }
-    if (item >= 1 && item <= 4)
-      masked_blit(menu.cursor, work, 0, 0, marker_at[item].x, marker_at[item].y, 32, 32);
-    platform_present(work);
+    if (!drawn || item != drawn_item) {
+      blit(menu.background, work, 0, 0, 0, 0, screen_w, screen_h);
+      if (item >= 1 && item <= 4)
+        masked_blit(menu.cursor, work, 0, 0, marker_at[item].x, marker_at[item].y, 32, 32);
+      drawn = true;
+      drawn_item = item;
+      platform_present(work);
+    } else {
+      platform_present_unchanged();
+    }
     if (running == 1) platform_wait_tick();
   }
   *choice = item;
