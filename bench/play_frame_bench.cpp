@@ -196,7 +196,7 @@ __attribute__((noinline)) void draw_one_frame(const frame_kit& kit) {
   world_move(2, kit.buffer, kit.laser_sprite, stage.background, kit.map);
   draw_hud(kit.buffer);
   platform_present(kit.buffer);
-  clear_bitmap(kit.buffer);
+  frame_shown(kit.buffer);
 }
 
 void play_frame(benchmark::State& state, scene which, bool cold) {

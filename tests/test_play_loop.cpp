@@ -258,6 +258,29 @@ bool hero_shows_frame(BITMAP* sheet, int column, int row) {
   return true;
 }
 
+// Where neither the background nor the map shows, a frame is black: a
+// walking hero leaves nothing of himself behind.
+TEST_F(PlayLoop, AWalkingHeroLeavesNoTrail) {
+  // Background, ground and blocks all see-through.
+  BITMAP* clear = create_bitmap(16, 16);
+  clear_to_color(clear, bitmap_mask_color(clear));
+  ASSERT_EQ(save_bitmap("data/map.bmp", clear, nullptr), 0);
+  destroy_bitmap(clear);
+  // Twenty steps of 3 pixels: the hero, 40 wide, stood at screen x 80 to
+  // 119, rows 208 to 271, and stands 60 pixels further right.
+  play(level_parts{}, "0 Right\n20 end\n");
+  ASSERT_EQ(player_x, 160);
+  int lit = 0;
+  for (int y = 208; y < 272; y++)
+    for (int x = 80; x < 140; x++) lit += rgb_at(screen, x, y) != 0;
+  EXPECT_EQ(lit, 0);
+  // He is drawn where he stands.
+  int drawn = 0;
+  for (int y = 208; y < 272; y++)
+    for (int x = 140; x < 180; x++) drawn += rgb_at(screen, x, y) != 0;
+  EXPECT_GT(drawn, 0);
+}
+
 TEST_F(PlayLoop, TheHeroIsDrawnWithTheFrameOfWhatHeDoes) {
   BITMAP* sheet = load_bitmap("data/tarvo2.bmp", nullptr);
   ASSERT_NE(sheet, nullptr);

@@ -12,6 +12,7 @@
 #include "data/attributes.h"
 #include "harness.h"
 #include "procedures/camera.h"
+#include "procedures/masked_copy.h"
 #include "shell/hero.h"
 #include "world/level_file.h"
 #include "world/level_map.h"
@@ -627,6 +628,108 @@ TEST_F(KeptBackdrop, FollowsTheViewAsAPlatformCarriesTheHero) {
   EXPECT_GT(*std::max_element(heroes.begin(), heroes.end()), 710);
   EXPECT_LT(*std::min_element(heroes.begin(), heroes.end()), 710);
   EXPECT_LT(heroes.back(), *std::max_element(heroes.begin(), heroes.end()));
+}
+
+// A frame that was shown is drawn anew from its backdrop: what it showed
+// is gone, as if it had been cleared, however the backdrop is drawn; any
+// other frame, and the same frame's next backdrop, is drawn over.
+TEST_F(WorldDraw, AShownFrameIsDrawnAnewAsIfCleared) {
+  stage.background = keep(patterned(600, 400, 1));
+  map = keep(patterned(1400, 1000, 2));
+  mapx = 1300;
+  mapy = 900;
+  weight = 40;
+  height = 64;
+  player_x = 700;
+  player_y = 500;
+  position_setting();
+  BITMAP* before = keep(patterned(640, 480, 7));
+  BITMAP* cleared = keep(create_bitmap(640, 480));
+  clear_bitmap(cleared);
+  BITMAP* other = keep(create_bitmap(640, 480));
+  struct shown_case {
+    const char* name;
+    BITMAP* shown;  // what frame_shown was told, if anything
+    bool clipped;   // the buffer clipped, so it is not composed in one pass
+    bool as_cleared;
+  };
+  const shown_case cases[] = {
+      {"the frame shown", buffer, false, true},
+      {"the frame shown, clipped", buffer, true, true},
+      {"another frame shown", other, false, false},
+      {"nothing shown", nullptr, false, false},
+  };
+  for (const shown_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    blit(before, buffer, 0, 0, 0, 0, 640, 480);
+    if (c.clipped) set_clip_rect(buffer, 0, 0, 600, 479);
+    if (c.shown) frame_shown(c.shown);
+    draw_backdrop(buffer, map);
+    BITMAP* expected = keep(library_backdrop(c.as_cleared ? cleared : before, map));
+    // The clip keeps the rightmost columns as they were.
+    if (c.clipped) blit(before, expected, 601, 0, 601, 0, 39, 480);
+    EXPECT_TRUE(same_pictures(buffer, expected));
+    set_clip_rect(buffer, 0, 0, 639, 479);
+    // Told once, it holds for one backdrop only.
+    EXPECT_TRUE(backdrop_as_the_library_draws(buffer, map));
+  }
+}
+
+// The run's map, walked across by its opaque runs: each view, drawn three
+// times (composed, composed and kept, then copied from the composite) over a
+// frame shown or not, and after the map is painted anew, as the library
+// lays it.
+TEST_F(KeptBackdrop, IsComposedByTheMapsOpaqueRunsAsTheLibraryLaysIt) {
+  std::filesystem::create_directories("data");
+  // A ground tile that is see-through but for a small patch, and a block
+  // of another picture, so the map's runs fit the table.
+  auto tile = [](int patch_x, int seed) {
+    BITMAP* t = create_bitmap(16, 16);
+    clear_to_color(t, bitmap_mask_color(t));
+    BITMAP* p = patterned(16, 16, seed);
+    blit(p, t, 0, 0, patch_x, 4, 5, 3);
+    destroy_bitmap(p);
+    EXPECT_EQ(save_bitmap("data/map.bmp", t, nullptr), 0);
+    destroy_bitmap(t);
+  };
+  tile(2, 3);
+  write_pattern("back1.bmp", 960, 720, 1);
+  write_pattern("wall.bmp", 32, 32, 8);
+  write_file("one.txt",
+             "1500 1000\n700 500\n0\nback1.bmp\nnone.wav\n0 0\n1\n650 560 300 64 wall.bmp\n"
+             "0\n0\n0\n0\n0\n0\n");
+  // What lies beyond the ground is the map's own: make it see-through.
+  clear_to_color(level_map, bitmap_mask_color(level_map));
+  build("one.txt");
+  opaque_runs* found = new opaque_runs;
+  find_opaque_runs(level_map, level_map->w, level_map->h, *found);
+  EXPECT_EQ(found->picture, level_map) << "the fixture's runs must fit the table";
+  delete found;
+  for (int painting = 0; painting < 2; painting++) {
+    if (painting == 1) {
+      tile(9, 5);
+      create_map(level_map);
+    }
+    for (int step = 0; step < 12; step++) {
+      SCOPED_TRACE(testing::Message() << "painting " << painting << ", step " << step);
+      player_x = 640 + step / 3 * 37;
+      player_y = 480 + step / 3 * 11;
+      position_setting();
+      BITMAP* before = patterned(640, 480, 7);
+      blit(before, buffer, 0, 0, 0, 0, 640, 480);
+      bool shown = step % 2 == 0;
+      if (shown) {
+        frame_shown(buffer);
+        clear_bitmap(before);
+      }
+      draw_backdrop(buffer, level_map);
+      BITMAP* expected = library_backdrop(before, level_map);
+      EXPECT_TRUE(same_pictures(buffer, expected));
+      destroy_bitmap(before);
+      destroy_bitmap(expected);
+    }
+  }
+  release_level_pictures();
 }
 
 // Things that reach a single pixel row or column into the screen are drawn

@@ -145,7 +145,7 @@ static void play_frame() {
     draw_hud(buffer);
   }
   platform_present(buffer);
-  clear_bitmap(buffer);
+  frame_shown(buffer);
   was_playing = playing && di == 0 && paused == 0;
   platform_wait_tick();
 }

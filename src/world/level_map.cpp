@@ -33,7 +33,6 @@ static void release(level_object* table, int count) {
 void create_map(BITMAP* map) {
   int right = mapx < map->w - 100 ? mapx + 100 : map->w - 1;
   int bottom = mapy < map->h - 100 ? mapy + 100 : map->h - 1;
-  forget_backdrop();
   create_negative(map, 0, 0, right, bottom);
   for (int i = 1; i <= objacc; i++) paint_block(map, world[i]);
   // Plain blit: an illusion's mask pixels cut see-through holes in the map.
@@ -45,4 +44,5 @@ void create_map(BITMAP* map) {
   release(illuzionary, illacc);
   // From here on the illusion table holds only the flags planted in play.
   illacc = 0;
+  map_painted(map, right + 1, bottom + 1);
 }

@@ -27,6 +27,10 @@ backdrop_view composite_view;
 // The view of the map's latest draw, if any since it was named.
 bool seen_before = false;
 backdrop_view last_view;
+// The frame shown last, until its next backdrop paints the whole of it.
+BITMAP* shown_frame = nullptr;
+// The kept map's opaque runs, unless it has more than the table holds.
+opaque_runs map_runs;
 }  // namespace
 
 void keep_backdrop(BITMAP* map) {
@@ -34,16 +38,28 @@ void keep_backdrop(BITMAP* map) {
   composite = map ? create_bitmap_ex(16, screen_w, screen_h) : nullptr;
   kept_map = map;
   seen_before = false;
+  shown_frame = nullptr;
+  map_runs.picture = nullptr;
   forget_backdrop();
 }
 
 void forget_backdrop() { composite_shows_level = false; }
 
+void map_painted(BITMAP* map, int painted_w, int painted_h) {
+  forget_backdrop();
+  if (map == kept_map) find_opaque_runs(map, painted_w, painted_h, map_runs);
+}
+
+void frame_shown(BITMAP* buffer) { shown_frame = buffer; }
+
 void draw_backdrop(BITMAP* buffer, BITMAP* map) {
+  const beneath below = buffer == shown_frame ? beneath::cleared : beneath::dest;
+  shown_frame = nullptr;
   BITMAP* background = stage.background;
   const backdrop_view view{-backx(background->w), -backy(background->h), screen_x_of(0),
                            screen_y_of(0)};
   if (buffer->w != screen_w || buffer->h != screen_h || !composable(buffer, background, map)) {
+    if (below == beneath::cleared) clear_bitmap(buffer);
     masked_copy(background, buffer, -view.background_x, -view.background_y, 0, 0, screen_w,
                 screen_h);
     masked_copy(map, buffer, 0, 0, view.map_x, view.map_y, map->w, map->h);
@@ -51,14 +67,15 @@ void draw_backdrop(BITMAP* buffer, BITMAP* map) {
   }
   bool kept = map == kept_map && composite;
   if (kept && composite_shows_level && same_view(view, composite_view)) {
-    masked_copy(composite, buffer, 0, 0, 0, 0, screen_w, screen_h);
+    compose_layers(buffer, nullptr, composite, 0, 0, nullptr, 0, 0, below);
     return;
   }
   // Keeping costs a write of the whole screen, worth it once the camera
   // stands still: the view is the one drawn last.
   bool keep = kept && seen_before && same_view(view, last_view);
   compose_layers(buffer, keep ? composite : nullptr, background, view.background_x,
-                 view.background_y, map, view.map_x, view.map_y);
+                 view.background_y, map, view.map_x, view.map_y, below,
+                 kept ? &map_runs : nullptr);
   if (keep) {
     composite_shows_level = true;
     composite_view = view;

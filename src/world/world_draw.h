@@ -10,9 +10,18 @@ void draw_backdrop(BITMAP* buffer, BITMAP* map);
 // again while the camera stands still; nullptr when the run ends, which lets
 // the composite go. The map's pixels must change only through create_map.
 void keep_backdrop(BITMAP* map);
-// The kept composite no longer shows the level: its map was painted or its
-// background replaced.
+// The kept composite no longer shows the level: its background was
+// replaced.
 void forget_backdrop();
+// The map was painted anew, every pixel of its top-left painted_w by
+// painted_h set: the kept composite no longer shows it, and if it is the
+// run's map, where that part is see-through is found again.
+void map_painted(BITMAP* map, int painted_w, int painted_h);
+// The play loop's frame has been shown and is drawn anew from its backdrop:
+// rather than clearing it now, its next draw_backdrop paints the colour 0
+// wherever neither layer shows, as a clear would have left it. Nothing else
+// may be drawn into it before that backdrop.
+void frame_shown(BITMAP* buffer);
 // Each monster in its frame and facing row.
 void draw_monsters(BITMAP* buffer);
 // Moving platform i, where its rectangle in the block table stands.
