@@ -66,6 +66,14 @@ TEST_F(Hud, IconsAndTextsWhereThePlayerLooks) {
       {7199, 55, 130, 123456, "1 : 59", "x 55", "130 x ", "123456 x "},
       {5400, 100, 5, 1500, "1 : 30", "x 100", "5 x ", " 1500 x "},
       {60 * 60 * 725 + 61, 1, 1, 7, "725 : 1", "x 1", "1 x ", "    7 x "},
+      // From here one figure at a time changes, as from frame to frame: the
+      // HUD keeps its texts drawn, and each change shows at once.
+      {60 * 60 * 725 + 61, 2, 1, 7, "725 : 1", "x 2", "1 x ", "    7 x "},
+      {60 * 60 * 725 + 61, 2, 2, 7, "725 : 1", "x 2", "2 x ", "    7 x "},
+      {60 * 60 * 725 + 61, 2, 2, 8, "725 : 1", "x 2", "2 x ", "    8 x "},
+      {60 * 60 * 725 + 121, 2, 2, 8, "725 : 2", "x 2", "2 x ", "    8 x "},
+      {60 * 60 * 725 + 122, 2, 2, 8, "725 : 2", "x 2", "2 x ", "    8 x "},
+      {60 * 60 * 726 + 122, 2, 2, 8, "726 : 2", "x 2", "2 x ", "    8 x "},
   };
   const int green = makecol(0, 255, 0);
   for (const hud_case& c : cases) {
