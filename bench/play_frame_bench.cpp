@@ -17,12 +17,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "data/attributes.h"
 #include "data/game_info.h"
 #include "frame_copy.h"
+#include "platform/folders.h"
 #include "platform/platform.h"
 #include "platform/scale.h"
 #include "shell/hero.h"
@@ -255,9 +257,19 @@ BENCHMARK(level_build)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   platform_start();
-  if (chdir(CONTENT_DIR) != 0) return 1;
+  // The game's data is read from the content tree; the player's files, such
+  // as the controls file written when there is none, go to a folder of the
+  // benchmark's own, so the content tree stays as the build made it.
+  char player[] = "/tmp/voltrunner-bench-XXXXXX";
+  if (!mkdtemp(player)) return 1;
+  game_folders chosen{};
+  std::snprintf(chosen.data, sizeof chosen.data, "%s", CONTENT_DIR);
+  std::snprintf(chosen.player, sizeof chosen.player, "%s", player);
+  std::snprintf(chosen.pictures, sizeof chosen.pictures, "%s", player);
+  settle_folders(chosen);
   load_game_data();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
+  std::filesystem::remove_all(player);
   return 0;
 }
