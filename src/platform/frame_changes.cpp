@@ -10,9 +10,10 @@ namespace {
 constexpr int chunk_pixels = 32;
 
 // Two rectangles one above the other are sent as one when that sends no
-// more than a row's worth of unchanged pixels: a blit to X has a fixed cost
-// of about that much.
-constexpr int merge_slack = screen_w;
+// more unchanged pixels than a blit's own cost: under Xvfb a blit to the
+// X screen costs the game about 0.1 us, and each pixel it converts about
+// 0.75 ns more.
+constexpr int merge_slack = 128;
 
 using row = const uint16_t*;
 

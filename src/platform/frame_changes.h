@@ -11,6 +11,8 @@
 #include "platform/platform.h"
 #include "platform/scale.h"
 
+// Bands of 8, 16 and 32 rows cost the same in a standing play frame under
+// Xvfb; 16 keeps a frame to 30 rectangles.
 constexpr int change_band_rows = 16;
 constexpr int max_frame_areas = (screen_h + change_band_rows - 1) / change_band_rows;
 
