@@ -16,6 +16,8 @@ BITMAP* load_screen_picture(const char* definition) {
 void show_until_confirmed(BITMAP* picture) {
   key_latch latch;
   bool closing = false;
+  // The picture never changes: it is presented once and then shown as it is.
+  bool presented = false;
   while (!closing && !platform_quit_requested()) {
     if (take_press(latch, action::confirm) || take_press(latch, action::fire) ||
         take_press(latch, action::menu)) {
@@ -23,7 +25,12 @@ void show_until_confirmed(BITMAP* picture) {
     } else {
       free_when_up(latch, {action::confirm, action::fire, action::menu});
     }
-    platform_present(picture);
+    if (presented) {
+      platform_present_unchanged();
+    } else {
+      platform_present(picture);
+      presented = true;
+    }
     if (!closing) platform_wait_tick();
   }
 }
