@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 
@@ -10,6 +12,7 @@
 #include "harness.h"
 #include "play_fixture.h"
 #include "procedures/resource_check.h"
+#include "screens/menu_files.h"
 #include "shell/play_loop.h"
 #include "shell/program.h"
 #include "world/records.h"
@@ -226,6 +229,99 @@ TEST(Program, AFatalErrorDuringStartUpWritesNothing) {
               "Error : Could not load data/menu/cursor\\.bmp");
   EXPECT_FALSE(std::filesystem::exists("SETTINGS.txt"));
   EXPECT_FALSE(std::filesystem::exists("save.sav"));
+}
+
+// The options file's switches stand until the settings file replaces them;
+// each case's options file says the opposite of its settings file.
+TEST(StartUp, TheMainMenuShowsFirstAndPlaysAsThePlayerSetIt) {
+  struct music_case {
+    const char* label;
+    const char* options_switches;
+    const char* settings;
+    bool music;
+  };
+  const music_case cases[] = {
+      {"music on", "0 1\n", "1\n1\n", true},
+      {"music off", "1 1\n", "0\n1\n", false},
+  };
+  for (const music_case& c : cases) {
+    SCOPED_TRACE(c.label);
+    scoped_workdir dir(true);
+    write_file("data/menu/options.txt",
+               "data/menu/options.bmp data/menu/cursor.bmp data/menu/on.bmp data/menu/off.bmp " +
+                   std::string(c.options_switches));
+    write_file("SETTINGS.txt", c.settings);
+    sample_recorder sounds;
+    frame_recorder frames;
+    auto keys = key_script({"-", "-", "Esc"});
+    platform_run_script(keys.data(), static_cast<int>(keys.size()));
+    start_up();
+    ASSERT_EQ(frames.frames.size(), 1u) << "start-up shows one frame";
+    main_menu_loop();
+    // The first frame is the one the menu's own first pass shows.
+    ASSERT_GE(frames.frames.size(), 2u);
+    EXPECT_EQ(frames.frames[0], frames.frames[1]);
+    bool music_started = false;
+    for (const sample_call& call : sounds.calls)
+      music_started = music_started || (call.started && call.sample == menu.music && call.loop == 1);
+    EXPECT_NE(menu.music, nullptr);
+    EXPECT_EQ(music_started, c.music);
+  }
+}
+
+// Each frame presented leaves a line in the folder, which a test shares
+// with the child that a fatal error ends.
+void note_frame_shown(BITMAP*) {
+  std::FILE* f = std::fopen("frames_shown", "a");
+  if (!f) return;
+  std::fputs("frame\n", f);
+  std::fclose(f);
+}
+
+TEST(StartUp, AFileOfPlayIsRefusedBehindTheMenuBeforeItTakesAKey) {
+  fast_death_tests fast;
+  struct fault_case {
+    const char* label;
+    const char* file;
+    const char* text;  // nullptr: the file is removed
+    const char* message;
+    int frames_before;  // shown before the message
+  };
+  const fault_case cases[] = {
+      {"the main menu's cursor", "data/menu/cursor.bmp", nullptr,
+       "Error : Could not load data/menu/cursor\\.bmp", 0},
+      {"a briefing picture", "data/briefings/mission5.bmp", nullptr,
+       "Error : Could not load data/briefings/mission5\\.bmp", 1},
+      {"a HUD icon", "data/hud/score.bmp", nullptr, "Error : Could not load data/hud/score\\.bmp",
+       1},
+      {"the flags file", "data/flags/flags.txt", "0\n",
+       "Error : data/flags/flags\\.txt line 1: the number of flags must be 1 to 98, found 0", 1},
+      {"the options picture", "data/menu/options.bmp", nullptr,
+       "Error : Could not load data/menu/options\\.bmp", 1},
+  };
+  for (const fault_case& c : cases) {
+    SCOPED_TRACE(c.label);
+    scoped_workdir dir(true);
+    if (c.text)
+      write_file(c.file, c.text);
+    else
+      std::filesystem::remove(c.file);
+    // Enter would start a game on the menu's first free pass.
+    auto keys = key_script({"-", "Enter", "Enter"});
+    platform_run_script(keys.data(), static_cast<int>(keys.size()));
+    platform_watch_presents(note_frame_shown);
+    EXPECT_EXIT(
+        {
+          start_up();
+          main_menu_loop();
+        },
+        testing::ExitedWithCode(1), c.message);
+    platform_watch_presents(nullptr);
+    std::string shown = read_file("frames_shown");
+    EXPECT_EQ(static_cast<int>(std::count(shown.begin(), shown.end(), '\n')), c.frames_before);
+    EXPECT_FALSE(std::filesystem::exists("SETTINGS.txt"));
+    EXPECT_FALSE(std::filesystem::exists("save.sav"));
+  }
 }
 
 // The signal handlers of the test process are put back afterwards.

@@ -159,19 +159,6 @@ void platform_start() {
   // After the library, so that a warning about the player's folder reaches
   // a player who started the game from the desktop's menu.
   start_folders();
-  if (install_keyboard() != 0) fail_start("Could not install the keyboard");
-  // Every press is recorded as it happens: a key let go before the next
-  // pass still counts.
-  keyboard_lowlevel_callback = input_key_event;
-  // A pad plugged in before start-up plays as the keyboard does; without one
-  // nothing changes.
-  install_joystick(JOY_TYPE_AUTODETECT);
-  if (install_timer() != 0) fail_start("Could not install the timer");
-  // Without a sound device the game runs silent.
-  install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr);
-  LOCK_VARIABLE(speed_counter);
-  LOCK_FUNCTION(increment_speed_counter);
-  install_int_ex(increment_speed_counter, BPS_TO_TIMER(tick_rate));
   set_color_depth(16);
   if (get_desktop_resolution(&desktop_w, &desktop_h) != 0) {
     desktop_w = screen_w;
@@ -185,11 +172,25 @@ void platform_start() {
   open_display();
   shown = create_bitmap(screen_w, screen_h);
   if (shown) clear_bitmap(shown);
-  // Start-up takes less than a tick on a fast machine; the main menu only
-  // runs while ticks are due, so wait for the first one.
-  std::unique_lock<std::mutex> hold(tick_lock);
-  tick_came.wait(hold, [] { return speed_counter.load() > 0; });
-  last_tick_seen = tick_clock;
+}
+
+void platform_start_devices() {
+  // The library's keyboard opens an input method, which reads the desktop
+  // locale's compose table: the longest step of start-up, so it comes after
+  // the first frame.
+  if (install_keyboard() != 0) fail_start("Could not install the keyboard");
+  // Every press is recorded as it happens: a key let go before the next
+  // pass still counts.
+  keyboard_lowlevel_callback = input_key_event;
+  // A pad plugged in before start-up plays as the keyboard does; without one
+  // nothing changes.
+  install_joystick(JOY_TYPE_AUTODETECT);
+  if (install_timer() != 0) fail_start("Could not install the timer");
+  // Without a sound device the game runs silent.
+  install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr);
+  LOCK_VARIABLE(speed_counter);
+  LOCK_FUNCTION(increment_speed_counter);
+  install_int_ex(increment_speed_counter, BPS_TO_TIMER(tick_rate));
 }
 
 void platform_present(BITMAP* frame) {

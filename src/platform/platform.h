@@ -28,9 +28,12 @@ struct display_choice {
 // the largest window that fits.
 void platform_remember_display(display_choice (*take)(), void (*save)(const display_choice&));
 
-// Brings up the library, keyboard, timer, sound and the 16-bit screen.
+// Brings up the library and the 16-bit screen: enough to show a frame.
 // On failure prints one line with the library's reason and exits with 1.
 void platform_start();
+// Then the keyboard, pads, timer and sound, which the first frame does not
+// need and which take longer to start; fails as platform_start does.
+void platform_start_devices();
 
 // Shows a screen-sized frame: the only copy to `screen`.
 void platform_present(BITMAP* frame);

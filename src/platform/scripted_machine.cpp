@@ -22,6 +22,9 @@ void platform_start() {
   clear_bitmap(screen);
 }
 
+// Keys and ticks come from the script, and samples are only watched.
+void platform_start_devices() {}
+
 static int frames_presented = 0;
 
 int platform_frames_presented() { return frames_presented; }

@@ -12,6 +12,20 @@ struct marker_spot {
 constexpr marker_spot marker_at[5] = {{0, 0}, {130, 70}, {130, 144}, {130, 226}, {130, 299}};
 }  // namespace
 
+// The menu's picture with the marker beside the item.
+static void compose(BITMAP* work, int item) {
+  blit(menu.background, work, 0, 0, 0, 0, screen_w, screen_h);
+  if (item >= 1 && item <= 4)
+    masked_blit(menu.cursor, work, 0, 0, marker_at[item].x, marker_at[item].y, 32, 32);
+}
+
+void show_main_menu(int item) {
+  BITMAP* work = create_verified(screen_w, screen_h, "buffer");
+  compose(work, item);
+  platform_present(work);
+  destroy_bitmap(work);
+}
+
 int menus(int* choice) {
   BITMAP* work = create_verified(screen_w, screen_h, "buffer");
   int item = *choice;
@@ -39,9 +53,7 @@ int menus(int* choice) {
       free_when_up(latch, {action::down, action::up, action::confirm, action::menu});
     }
     if (!drawn || item != drawn_item) {
-      blit(menu.background, work, 0, 0, 0, 0, screen_w, screen_h);
-      if (item >= 1 && item <= 4)
-        masked_blit(menu.cursor, work, 0, 0, marker_at[item].x, marker_at[item].y, 32, 32);
+      compose(work, item);
       drawn = true;
       drawn_item = item;
       platform_present(work);

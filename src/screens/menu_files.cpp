@@ -8,14 +8,19 @@ menu_screen menu;
 menu_screen option;
 game_menu gmenu;
 
-void take_menu() {
-  {
-    data_file f("data/menu/menu.txt");
-    require_open(f);
-    menu.background = take_bitmap(f, "the main menu picture");
-    menu.cursor = take_bitmap(f, "the main menu cursor");
-    menu.music = take_sample(f, "the main menu music");
-  }
+// Read with the main menu's pictures, loaded with the other menus.
+static char menu_music_path[max_path + 1];
+
+void take_main_menu() {
+  data_file f("data/menu/menu.txt");
+  require_open(f);
+  menu.background = take_bitmap(f, "the main menu picture");
+  menu.cursor = take_bitmap(f, "the main menu cursor");
+  require(read_path(f, menu_music_path, max_path, "the main menu music"), f);
+}
+
+void take_other_menus() {
+  menu.music = load_sample(menu_music_path);
   {
     data_file f("data/menu/options.txt");
     require_open(f);
@@ -39,4 +44,9 @@ void take_menu() {
     gmenu.cursor = take_bitmap(f, "the in-game menu highlight");
     gmenu.item = 1;
   }
+}
+
+void take_menu() {
+  take_main_menu();
+  take_other_menus();
 }

@@ -24,4 +24,10 @@ extern menu_screen menu;
 extern menu_screen option;
 extern game_menu gmenu;
 
+// The main menu's file: its pictures, all the first frame needs, and the
+// path of its music.
+void take_main_menu();
+// Then the music and the options screen's and in-game menu's files.
+void take_other_menus();
+// Both, in that order.
 void take_menu();

@@ -17,14 +17,33 @@
 #include "shell/play_loop.h"
 #include "world/records.h"
 
-void load_game_data() {
+// Everything but the main menu's pictures: play's pictures and sounds, the
+// briefings, the flags, the other menus and the player's files.
+static void take_files_behind_menu() {
   take_atributes();
   take_infos();
   take_flags();
-  take_menu();
+  take_other_menus();
   take_save();
   take_settings();
   take_controls();
+}
+
+void load_game_data() {
+  take_main_menu();
+  take_files_behind_menu();
+}
+
+void start_up() {
+  take_main_menu();
+  show_main_menu(1);
+  platform_start_devices();
+  // Read while the player looks at the menu: a file refused here ends the
+  // program before the menu takes a key, and writes nothing.
+  take_files_behind_menu();
+  // The menu's first pass, shown above, ends on a tick like every pass: the
+  // menu runs only while ticks are due.
+  platform_wait_tick();
 }
 
 static void save_player_files() {
@@ -82,7 +101,7 @@ void main_menu_loop() {
 int run_program() {
   platform_remember_display(take_display, save_display);
   platform_start();
-  load_game_data();
+  start_up();
   main_menu_loop();
   return 0;
 }

@@ -1,24 +1,28 @@
 #!/usr/bin/env bash
-# The real game under Xvfb with the menu marker picture missing: one message
-# naming it, status 1, nothing written. Ending a game that shows such a
+# The real game under Xvfb with a picture missing: one message naming it,
+# status 1, nothing written. Ending a game that shows such a
 # message ends its own message and no other.
 set -uo pipefail
 source "$(dirname "$0")/xvfb.sh"
 
 start_xvfb
-fresh_runtime
-rm "$work/run/data/menu/cursor.bmp"
-start_game
+# The main menu's own picture, read before its first frame, and a picture of
+# play, read behind the menu once it shows.
+for missing in data/menu/cursor.bmp data/briefings/mission5.bmp; do
+  fresh_runtime
+  rm "$work/run/$missing"
+  start_game
 
-dialog=$(wait_window "xmessage") || fail "no message window"
-grep -q "Error : Could not load data/menu/cursor.bmp" "$work/game.log" ||
-  fail "the message does not name the missing picture"
-xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-xdotool key --window "$dialog" Return
-wait_game_end 10
-[ "$game_status" -eq 1 ] || fail "exit status $game_status, expected 1"
-[ ! -e "$work/run/SETTINGS.txt" ] || fail "SETTINGS.txt was written"
-[ ! -e "$work/run/save.sav" ] || fail "save.sav was written"
+  dialog=$(wait_window "xmessage") || fail "no message window for $missing"
+  grep -q "Error : Could not load $missing" "$work/game.log" ||
+    fail "the message does not name $missing"
+  xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+  xdotool key --window "$dialog" Return
+  wait_game_end 10
+  [ "$game_status" -eq 1 ] || fail "exit status $game_status without $missing, expected 1"
+  [ ! -e "$work/run/SETTINGS.txt" ] || fail "SETTINGS.txt was written without $missing"
+  [ ! -e "$work/run/save.sav" ] || fail "save.sav was written without $missing"
+done
 
 # Another program's message, of the same kind, on the same display.
 xmessage "Error : a message of another program" > /dev/null 2>&1 &
