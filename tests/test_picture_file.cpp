@@ -226,6 +226,38 @@ TEST(PictureFileDeathTest, RefusesLyingFilesBeforeAnyLoaderSeesThem) {
   }
 }
 
+// The reader takes a tall picture a few rows at a time: every row must still
+// land where the file puts it, stored from the bottom or from the top.
+TEST(PictureFile, TallPicturesKeepEveryRowInItsPlace) {
+  scoped_workdir dir(false);
+  const int w = 300, h = 200;  // rows of 900 bytes: several reads
+  auto colour_of_row = [](int y) { return ((y % 32) * 8) << 16 | ((y / 32) * 16) << 8 | 0x80; };
+  for (bool top_down : {false, true}) {
+    SCOPED_TRACE(top_down ? "top-down" : "bottom-up");
+    std::string pixels;
+    for (int stored = 0; stored < h; stored++) {
+      int y = top_down ? stored : h - 1 - stored;
+      std::string row;
+      for (int x = 0; x < w; x++) {
+        int c = colour_of_row(y);
+        row += {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8 & 0xFF),
+                static_cast<char>(c >> 16)};
+      }
+      pixels += row;
+    }
+    write_file("tall.bmp", bmp_file({40, w, top_down ? -h : h, 24, 0, "", pixels}));
+    BITMAP* picture = load_picture("tall.bmp");
+    ASSERT_NE(picture, nullptr);
+    for (int y = 0; y < h; y++) {
+      int c = colour_of_row(y);
+      int pixel = makecol16(c >> 16, c >> 8 & 0xFF, c & 0xFF);
+      ASSERT_EQ(getpixel(picture, 0, y), pixel) << "row " << y;
+      ASSERT_EQ(getpixel(picture, w - 1, y), pixel) << "row " << y;
+    }
+    destroy_bitmap(picture);
+  }
+}
+
 TEST(PictureFile, LargestPicturesLoad) {
   scoped_workdir dir(false);
   for (const bmp_spec& s : {bmp_spec{40, picture_side_most, 1, 24, 0, "", std::string(24576, '\0')},

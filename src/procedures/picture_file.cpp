@@ -1,5 +1,6 @@
 #include "procedures/picture_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -13,20 +14,32 @@ struct file_closer {
 };
 }  // namespace
 
+// Rows are read a few at a time: a whole picture's worth of fresh memory
+// costs more in page faults than the reads it saves.
+constexpr long rows_room = 64 * 1024;
+
 // Reads plain 24-bit pixels, already checked to lie inside the file, into a
 // 16-bit bitmap.
 static BITMAP* read_plain_bmp(std::FILE* f, const bmp_layout& l) {
-  std::vector<unsigned char> pixels(static_cast<size_t>(l.row_bytes) * l.h);
-  if (std::fseek(f, l.data_at, SEEK_SET) != 0 ||
-      std::fread(pixels.data(), 1, pixels.size(), f) != pixels.size())
-    return nullptr;
+  if (std::fseek(f, l.data_at, SEEK_SET) != 0) return nullptr;
+  int rows_at_once = static_cast<int>(std::max(1L, rows_room / l.row_bytes));
+  std::vector<unsigned char> rows(static_cast<size_t>(l.row_bytes) * std::min(rows_at_once, l.h));
   BITMAP* picture = create_bitmap_ex(16, l.w, l.h);
   if (!picture) return nullptr;
-  for (int y = 0; y < l.h; y++) {
-    const unsigned char* from = pixels.data() + l.row_bytes * (l.top_down ? y : l.h - 1 - y);
-    auto* to = reinterpret_cast<std::uint16_t*>(picture->line[y]);
-    for (int x = 0; x < l.w; x++, from += 3)
-      to[x] = static_cast<std::uint16_t>(makecol16(from[2], from[1], from[0]));
+  for (int first = 0; first < l.h; first += rows_at_once) {
+    int count = std::min(rows_at_once, l.h - first);
+    size_t bytes = static_cast<size_t>(l.row_bytes) * count;
+    if (std::fread(rows.data(), 1, bytes, f) != bytes) {
+      destroy_bitmap(picture);
+      return nullptr;
+    }
+    for (int k = 0; k < count; k++) {
+      int stored = first + k;
+      const unsigned char* from = rows.data() + l.row_bytes * k;
+      auto* to = reinterpret_cast<std::uint16_t*>(picture->line[l.top_down ? stored : l.h - 1 - stored]);
+      for (int x = 0; x < l.w; x++, from += 3)
+        to[x] = static_cast<std::uint16_t>(makecol16(from[2], from[1], from[0]));
+    }
   }
   return picture;
 }
