@@ -13,19 +13,6 @@
 
 namespace {
 
-// The replay that completes level N of the campaign, from the level's first
-// frame (its briefing, if it has one) to the frame in which the hero touches
-// the finish; the last line is that frame plus one, "end".
-std::string level_replay(int level) {
-  return read_file(std::string(REPLAY_DIR) + "/level" + std::to_string(level) + ".rep");
-}
-
-// The congratulations screen closes on a fresh Enter, and the run then ends
-// by itself before the replay does.
-void append_congratulations_close(std::vector<script_step>& steps) {
-  for (int key : {0, static_cast<int>(KEY_ENTER), 0}) steps.push_back(script_step{1, {key}});
-}
-
 struct Campaign : testing::TestWithParam<int> {
   scoped_workdir dir{true};
   void SetUp() override {
@@ -62,15 +49,7 @@ TEST(WholeCampaign, ReplaysCompleteEveryLevelInOrder) {
   load_game_data();
   health = 100;
   electricity = 0;
-  // Each level's replay ends with the frame in which its finish is touched,
-  // so the next one starts where it ends.
-  std::vector<script_step> steps;
-  for (int level = 1; level <= gameop.level_count; level++) {
-    std::vector<script_step> part = parse_replay_text(level_replay(level));
-    ASSERT_FALSE(part.empty()) << "no replay for level " << level;
-    steps.insert(steps.end(), part.begin(), part.end());
-  }
-  append_congratulations_close(steps);
+  std::vector<script_step> steps = campaign_replay(gameop.level_count);
   gameop.current_level = 1;
   platform_run_script(steps.data(), static_cast<int>(steps.size()), true);
   real_game();

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "data/attributes.h"
+#include "harness.h"
 #include "play_fixture.h"
 #include "replay_runner.h"
+#include "shell/play_loop.h"
+#include "shell/program.h"
 #include "world/records.h"
 
 namespace {
@@ -85,6 +90,28 @@ TEST_F(Memory, RestartsAfterCollectingAndKillingDoNotGrowTheProgram) {
   play_replay_text(cycles(300));
   platform_watch_passes(nullptr);
   EXPECT_EQ(cycles_that_took_both, 300);
+  EXPECT_LT(heap_in_use() - before, 64 * 1024);
+}
+
+// The shipped campaign, every level with its briefings, dialogues, pick-ups,
+// kills and transitions to the congratulations screen, played twice in one
+// session as the main menu would start it.
+TEST(MemoryOfTheCampaign, ASecondWholeCampaignDoesNotGrowTheProgram) {
+  scoped_workdir dir(true);
+  load_game_data();
+  std::vector<script_step> steps = campaign_replay(gameop.level_count);
+  auto play_campaign = [&] {
+    health = 100;
+    electricity = 0;
+    gameop.current_level = 1;
+    platform_run_script(steps.data(), static_cast<int>(steps.size()), true);
+    real_game();
+    EXPECT_FALSE(platform_quit_requested()) << "the campaign's end was not reached";
+    platform_clear_quit();
+  };
+  play_campaign();  // the first one obtains what every run shares
+  long before = heap_in_use();
+  play_campaign();
   EXPECT_LT(heap_in_use() - before, 64 * 1024);
 }
 

@@ -12,6 +12,7 @@
 #include "harness.h"
 #include "play_fixture.h"
 #include "procedures/resource_check.h"
+#include "screens/main_menu.h"
 #include "screens/menu_files.h"
 #include "shell/play_loop.h"
 #include "shell/program.h"
@@ -231,20 +232,32 @@ TEST(Program, AFatalErrorDuringStartUpWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists("save.sav"));
 }
 
+// The main menu's frame with the marker on `item`, as the menu shows it.
+frame_grid main_menu_frame(int item) {
+  frame_recorder recording;
+  show_main_menu(item);
+  return recording.frames.at(0);
+}
+
 // The options file's switches stand until the settings file replaces them;
-// each case's options file says the opposite of its settings file.
+// each case's options file says the opposite of its settings file. A key
+// pressed while the files behind the first frame are read comes in the
+// start-up's pass.
 TEST(StartUp, TheMainMenuShowsFirstAndPlaysAsThePlayerSetIt) {
-  struct music_case {
+  struct start_case {
     const char* label;
     const char* options_switches;
     const char* settings;
+    const char* while_reading;
     bool music;
+    int marker;  // at the menu's first pass
   };
-  const music_case cases[] = {
-      {"music on", "0 1\n", "1\n1\n", true},
-      {"music off", "1 1\n", "0\n1\n", false},
+  const start_case cases[] = {
+      {"music on", "0 1\n", "1\n1\n", "-", true, 1},
+      {"music off", "1 1\n", "0\n1\n", "-", false, 1},
+      {"Down pressed while the files are read", "0 1\n", "1\n1\n", "Down", true, 2},
   };
-  for (const music_case& c : cases) {
+  for (const start_case& c : cases) {
     SCOPED_TRACE(c.label);
     scoped_workdir dir(true);
     write_file("data/menu/options.txt",
@@ -253,14 +266,14 @@ TEST(StartUp, TheMainMenuShowsFirstAndPlaysAsThePlayerSetIt) {
     write_file("SETTINGS.txt", c.settings);
     sample_recorder sounds;
     frame_recorder frames;
-    auto keys = key_script({"-", "-", "Esc"});
+    auto keys = key_script({"-", c.while_reading, "-", "Esc"});
     platform_run_script(keys.data(), static_cast<int>(keys.size()));
     start_up();
     ASSERT_EQ(frames.frames.size(), 1u) << "start-up shows one frame";
     main_menu_loop();
-    // The first frame is the one the menu's own first pass shows.
     ASSERT_GE(frames.frames.size(), 2u);
-    EXPECT_EQ(frames.frames[0], frames.frames[1]);
+    EXPECT_EQ(frames.frames[0], main_menu_frame(1));
+    EXPECT_EQ(frames.frames[1], main_menu_frame(c.marker));
     bool music_started = false;
     for (const sample_call& call : sounds.calls)
       music_started = music_started || (call.started && call.sample == menu.music && call.loop == 1);

@@ -26,7 +26,7 @@ void show_main_menu(int item) {
   destroy_bitmap(work);
 }
 
-int menus(int* choice) {
+int menus(int* choice, bool opens_free) {
   BITMAP* work = create_verified(screen_w, screen_h, "buffer");
   int item = *choice;
   // The picture changes only with the marked item: a still menu is drawn
@@ -34,7 +34,7 @@ int menus(int* choice) {
   bool drawn = false;
   int drawn_item = item;
   int running = 1;
-  key_latch latch;
+  key_latch latch{!opens_free};
   while (running == 1 && speed_counter > 0) {
     if (platform_quit_requested()) {
       item = 4;

@@ -75,8 +75,13 @@ void main_menu_loop() {
   // the program. A failure during start-up writes nothing.
   set_before_fatal_exit(save_player_files);
   start_menu_music();
+  // The keyboard starts after the menu's first frame: a key down when the
+  // menu first opens was pressed at the menu while the files behind it were
+  // read, and counts.
+  bool first_opening = true;
   while (running == 1 && !platform_quit_requested()) {
-    menus(&choice);
+    menus(&choice, first_opening);
+    first_opening = false;
     gameop.current_level = 1;
     if (choice == 1) {
       play_run();

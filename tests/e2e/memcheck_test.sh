@@ -11,6 +11,7 @@ fresh_runtime
 start_game valgrind --log-file="$work/memcheck.log" --error-exitcode=99
 wait_window Voltrunner > /dev/null || fail "no game window"
 wait_screen "$work/run/data/menu/mainmenu.bmp" 20 || fail "the main menu did not show"
+wait_files_read 60 || fail "the game did not finish reading its files"
 
 press Return          # New game
 wait_screen "$work/run/data/briefings/mission1.bmp" 20 || fail "the briefing did not show"

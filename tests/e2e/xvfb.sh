@@ -143,6 +143,17 @@ wait_game_end() {
   fail "the game did not end within $1 s"
 }
 
+# The main menu shows before the game has started its keyboard and read the
+# rest of its files; in a fresh runtime the controls file, which it writes
+# last, tells that it has. Waits up to $1 seconds.
+wait_files_read() {
+  for _ in $(seq 1 $(( $1 * 10 ))); do
+    [ -e "$work/run/CONTROLS.txt" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 press() {
   xdotool keydown "$1"
   sleep 0.15
