@@ -24,10 +24,6 @@ __attribute__((format(printf, 3, 4))) static void warn(const char* path, int lin
   std::fprintf(stderr, "Warning : %s line %d: %s\n", path, line, text);
 }
 
-static bool desktop_key(int code) {
-  return code == KEY_F10 || code == KEY_F11 || code == KEY_F12;
-}
-
 // One line of the file; `bound_on` is the line that bound each action so far.
 static void take_line(const char* path, char* text, int line, int* bound_on) {
   char* save = nullptr;
@@ -55,7 +51,7 @@ static void take_line(const char* path, char* text, int line, int* bound_on) {
          more, keeps);
   } else if (key_named(key) < 0) {
     warn(path, line, "no key is called \"%s\"; %s stays on %s", key, controls[a].name, keeps);
-  } else if (desktop_key(key_named(key))) {
+  } else if (is_desktop_key(key_named(key))) {
     warn(path, line, "%s belongs to the window and the screenshot; %s stays on %s", key,
          controls[a].name, keeps);
   } else {

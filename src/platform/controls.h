@@ -1,8 +1,18 @@
 // The game's controls: the actions that play and the screens read, each
 // answering to a key (CONTROLS.txt may change which) and to an input of a
-// gamepad. F11 and F12 belong to the desktop and are no action's.
+// gamepad. The desktop keys are no action's.
 #pragma once
 #include <allegro.h>
+
+// The keys the desktop keeps for itself whatever CONTROLS.txt says, by what
+// they do: the window's next scale, fullscreen or a window, a screenshot.
+enum class desktop_key : int { window_scale, display_mode, screenshot };
+constexpr int desktop_key_codes[] = {KEY_F10, KEY_F11, KEY_F12};
+constexpr bool is_desktop_key(int code) {
+  for (int desktop_code : desktop_key_codes)
+    if (code == desktop_code) return true;
+  return false;
+}
 
 enum class action : int { left = 1, right, up, down, jump, fire, confirm, menu };
 constexpr int action_count = 8;

@@ -4,8 +4,10 @@
 #include <allegro.h>
 
 #include <cstdio>
+#include <iterator>
 
 #include "platform/backend.h"
+#include "platform/controls.h"
 #include "platform/folders.h"
 #include "platform/input.h"
 #include "platform/platform.h"
@@ -24,14 +26,19 @@ static void save_screenshot(BITMAP* picture) {
   }
 }
 
+// Whether a desktop key went down since the last pass.
+static bool fresh_press(desktop_key k) {
+  static bool held[std::size(desktop_key_codes)] = {};
+  const int i = static_cast<int>(k);
+  const bool fresh = key_down(desktop_key_codes[i]) && !held[i];
+  held[i] = key_down(desktop_key_codes[i]);
+  return fresh;
+}
+
 desktop_request desktop_keys() {
-  static bool f10_held = false, f11_held = false, f12_held = false;
   desktop_request request = no_request;
-  if (key_down(KEY_F10) && !f10_held) request = step_window_scale;
-  if (key_down(KEY_F11) && !f11_held) request = switch_display_mode;
-  if (key_down(KEY_F12) && !f12_held) save_screenshot(platform_frame_shown());
-  f10_held = key_down(KEY_F10);
-  f11_held = key_down(KEY_F11);
-  f12_held = key_down(KEY_F12);
+  if (fresh_press(desktop_key::window_scale)) request = step_window_scale;
+  if (fresh_press(desktop_key::display_mode)) request = switch_display_mode;
+  if (fresh_press(desktop_key::screenshot)) save_screenshot(platform_frame_shown());
   return request;
 }
