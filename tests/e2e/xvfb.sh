@@ -49,7 +49,7 @@ fail() {
 # test runs started side by side never share one. $1: the screen's size,
 # 640x480 when not given.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 "${1:-640x480}x24" -nolisten tcp 3> "$work/display" > "$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-640x480}x24" -nolisten tcp -noreset 3> "$work/display" > "$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 1 100); do
     if [ -s "$work/display" ]; then
