@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "data/attributes.h"
@@ -70,6 +71,7 @@ BITMAP* solid(int w, int h, int r, int g, int b) {
 }
 
 struct Briefing : testing::Test {
+  scoped_workdir dir{false};
   BITMAP* red = solid(640, 480, 255, 0, 0);
   BITMAP* green = solid(640, 480, 0, 255, 0);
   BITMAP* blue = solid(640, 480, 0, 0, 255);
@@ -80,6 +82,10 @@ struct Briefing : testing::Test {
   int kept_musicon = musicon;
 
   void SetUp() override {
+    // The briefings are read from their files when shown.
+    save_bitmap("red.bmp", red, nullptr);
+    save_bitmap("green.bmp", green, nullptr);
+    save_bitmap("blue.bmp", blue, nullptr);
     std::copy(mission, mission + mission_slots, kept_mission);
     gameop.mission_sample = nullptr;
     clear_to_color(screen, makecol(255, 255, 255));
@@ -112,11 +118,11 @@ struct search_case {
 
 TEST_F(Briefing, SearchShowsFirstEntryOfTheLevelInFileOrder) {
   const search_case cases[] = {
-      {"first of two entries for the level", {{red, 2}, {green, 2}}, 2, 2, &Briefing::red},
-      {"later entry for a lower level", {{blue, 4}, {green, 2}}, 2, 2, &Briefing::green},
-      {"earlier entry for a higher level", {{blue, 4}, {green, 2}}, 2, 4, &Briefing::blue},
-      {"level without an entry", {{blue, 4}, {green, 2}}, 2, 3, nullptr},
-      {"entry past the mission count", {{blue, 4}, {green, 3}}, 1, 3, nullptr},
+      {"first of two entries for the level", {{"red.bmp", 2}, {"green.bmp", 2}}, 2, 2, &Briefing::red},
+      {"later entry for a lower level", {{"blue.bmp", 4}, {"green.bmp", 2}}, 2, 2, &Briefing::green},
+      {"earlier entry for a higher level", {{"blue.bmp", 4}, {"green.bmp", 2}}, 2, 4, &Briefing::blue},
+      {"level without an entry", {{"blue.bmp", 4}, {"green.bmp", 2}}, 2, 3, nullptr},
+      {"entry past the mission count", {{"blue.bmp", 4}, {"green.bmp", 3}}, 1, 3, nullptr},
       {"no missions at all", {}, 0, 1, nullptr},
   };
   auto keys = key_script({"-", "Enter"});
@@ -161,7 +167,7 @@ TEST_F(Briefing, WaitsForAFreshConfirmingKey) {
       {"an arrow counts as all keys up", key_script({"Enter", "Down", "Space"})},
       {"other keys do not dismiss", key_script({"-", "Left", "Right", "Up", "A", "Down", "Esc"})},
   };
-  set_missions({{red, 1}}, 1);
+  set_missions({{"red.bmp", 1}}, 1);
   gameop.current_level = 1;
   int round = 0;
   for (const latch_case& c : cases) {
@@ -177,9 +183,21 @@ TEST_F(Briefing, WaitsForAFreshConfirmingKey) {
   }
 }
 
+// The briefings are checked at start-up and read again when shown: one
+// that went missing since ends the game with the start-up's message.
+TEST_F(Briefing, APictureGoneSinceStartUpEndsTheGameNamingIt) {
+  set_missions({{"red.bmp", 1}}, 1);
+  gameop.current_level = 1;
+  std::remove("red.bmp");
+  auto keys = key_script({"-", "Enter"});
+  platform_run_script(keys.data(), static_cast<int>(keys.size()), true);
+  EXPECT_EXIT(gen_mission(), testing::ExitedWithCode(1), "Error : Could not load red\\.bmp");
+}
+
 TEST_F(Briefing, SmallPictureLeavesTheRestOfTheScreenBlack) {
   BITMAP* quarter = solid(320, 240, 255, 0, 0);
-  set_missions({{quarter, 5}}, 1);
+  save_bitmap("quarter.bmp", quarter, nullptr);
+  set_missions({{"quarter.bmp", 5}}, 1);
   gameop.current_level = 5;
   musicon = 0;
   auto keys = key_script({"-", "-", "Enter"});

@@ -157,11 +157,9 @@ TEST_F(DataFiles, InfosListMissionsAndLevelPaths) {
   take_infos();
   EXPECT_EQ(missions, 2);
   EXPECT_EQ(mission[1].level, 3);
-  ASSERT_NE(mission[1].image, nullptr);
-  EXPECT_EQ(mission[1].image->w, 11);
+  EXPECT_STREQ(mission[1].picture, "b/m1.bmp");
   EXPECT_EQ(mission[2].level, 1);
-  ASSERT_NE(mission[2].image, nullptr);
-  EXPECT_EQ(mission[2].image->w, 12);
+  EXPECT_STREQ(mission[2].picture, "b/m2.bmp");
   EXPECT_EQ(gameop.level_count, 3);
   EXPECT_STREQ(maps[1], "data/levels/level1.txt");
   EXPECT_EQ(maps[2], longest_level);
@@ -203,7 +201,7 @@ TEST_F(DataFiles, TablesFillToTheirLastSlot) {
   take_flags();
   EXPECT_EQ(missions, 9);
   EXPECT_EQ(mission[9].level, 90);
-  EXPECT_NE(mission[9].image, nullptr);
+  EXPECT_STREQ(mission[9].picture, "b/m1.bmp");
   EXPECT_EQ(gameop.level_count, 98);
   EXPECT_STREQ(maps[98], "level98.txt");
   EXPECT_EQ(flagacc, 98);

@@ -216,7 +216,8 @@ TEST_F(LevelFlow, BriefingShowsWhenARunFirstEntersALevel) {
   BITMAP* image = load_bitmap("data/briefing2.bmp", nullptr);
   ASSERT_NE(image, nullptr);
   briefing_rgb = rgb_at(image, 0, 0);
-  mission[1] = mission_entry{image, 2};
+  destroy_bitmap(image);
+  mission[1] = mission_entry{"data/briefing2.bmp", 2};
   missions = 1;
   level_parts deadly;
   // A deadly standing monster a few steps right of the start.
@@ -246,7 +247,6 @@ TEST_F(LevelFlow, BriefingShowsWhenARunFirstEntersALevel) {
     EXPECT_EQ(briefing_passes, 30 - 21);
   }
   missions = 0;
-  destroy_bitmap(image);
 }
 
 int flags_before_restart = -1;

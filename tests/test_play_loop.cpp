@@ -196,13 +196,11 @@ TEST_F(PlayLoop, TheKeyThatClosesAnOverlayWaitsForARelease) {
 
   // Escape dismisses the briefing at the level's start and stays down with
   // Right: the hero walks on, and no menu opens.
-  BITMAP* picture = create_bitmap(640, 480);
-  clear_to_color(picture, makecol(40, 40, 40));
-  mission[1] = mission_entry{picture, 1};
+  write_picture("data/briefing1.bmp", 640, 480, 0x282828);
+  mission[1] = mission_entry{"data/briefing1.bmp", 1};
   missions = 1;
   play_replay_text("0 -\n3 Esc\n4 Esc Right\n14 end\n");
   missions = 0;
-  destroy_bitmap(picture);
   EXPECT_EQ(player_x, 100 + 3 * 10);
 }
 

@@ -5,6 +5,7 @@
 
 #include "data/attributes.h"
 #include "data/data_file.h"
+#include "procedures/resource_check.h"
 
 int missions;
 mission_entry mission[mission_slots];
@@ -22,7 +23,10 @@ void take_infos() {
     std::snprintf(what, sizeof what, "the level of mission %d", i);
     require(read_int(f, mission[i].level, what), f);
     std::snprintf(what, sizeof what, "the briefing picture of mission %d", i);
-    mission[i].image = take_bitmap(f, what);
+    require(read_path(f, mission[i].picture, max_path, what), f);
+    // Read once now all the same, so that a missing or broken briefing ends
+    // the start-up as every other picture of the files does.
+    destroy_bitmap(load_verified(mission[i].picture));
   }
 
   // A campaign without a level would leave the play loop nothing to build.

@@ -2,13 +2,17 @@
 #pragma once
 #include <allegro.h>
 
+#include "data/data_file.h"
+
 constexpr int mission_slots = 10;
 constexpr int map_slots = 99;
 constexpr int map_path_room = 50;  // 49 characters and the terminator
 
 struct mission_entry {
-  BITMAP* image;  // the briefing picture
-  int level;      // the level it is shown before
+  // The briefing picture's path: the picture is read when it is shown, so
+  // that play does not hold every briefing.
+  char picture[max_path + 1];
+  int level;  // the level it is shown before
 };
 
 // The briefings, 1 .. missions.

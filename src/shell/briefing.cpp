@@ -6,6 +6,7 @@
 #include "data/settings.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
+#include "procedures/resource_check.h"
 #include "screens/screen_picture.h"
 #include "shell/play_loop.h"
 
@@ -18,7 +19,7 @@ static int briefing_of(int level) {
 void gen_mission() {
   int found = briefing_of(gameop.current_level);
   if (found == 0) return;
-  BITMAP* image = mission[found].image;
+  BITMAP* image = load_verified(mission[found].picture);
   highcolor_fade_in(image, 16);
   platform_present(image);
   if (musicon) start_sample(gameop.mission_sample, 100, 128, 1000, 0);
@@ -28,4 +29,5 @@ void gen_mission() {
   hold_closing_keys();
   halt_sample(gameop.mission_sample);
   highcolor_fade_out(16);
+  destroy_bitmap(image);
 }

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   in_work_folder here;
   write_input("GAMEINFOS.txt", data, size);
   // Entry 0 of each table is never used; a write there is a slip of one.
-  mission[0] = mission_entry{nullptr, 12345};
+  mission[0] = mission_entry{"", 12345};
   std::strcpy(maps[0], "entry zero");
   missions = 0;
   gameop.level_count = 0;
@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string message = fatal_message_of(take_infos);
   if (message.empty()) {
     must(missions >= 0 && missions < mission_slots, "a mission count past the table");
-    for (int i = 1; i <= missions; i++) must(mission[i].image != nullptr, "a briefing left out");
+    for (int i = 1; i <= missions; i++)
+      must(mission[i].picture[0] != '\0', "a briefing left out");
     must(gameop.level_count >= 1 && gameop.level_count < map_slots,
          "a level count past the table");
     for (int i = 1; i <= gameop.level_count; i++)
@@ -29,9 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     check_refusal(message, "Error : ", "GAMEINFOS.txt", data, size, true);
   }
-  must(mission[0].image == nullptr && mission[0].level == 12345 &&
+  must(mission[0].picture[0] == '\0' && mission[0].level == 12345 &&
            std::strcmp(maps[0], "entry zero") == 0,
        "entry 0 written");
-  for (mission_entry& entry : mission) drop(entry.image);
   return 0;
 }
