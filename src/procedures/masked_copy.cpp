@@ -156,8 +156,15 @@ template <bool keeps, bool on_cleared>
 
 // Built for the baseline and for AVX2, picked when the program starts; the
 // helpers above are built into each, not called as their baseline selves.
+// clang cannot clone a template yet: what it builds (the fuzz targets)
+// keeps the baseline only.
+#if defined(__clang__)
+#define BUILT_FOR_AVX2_TOO
+#else
+#define BUILT_FOR_AVX2_TOO __attribute__((target_clones("avx2", "default")))
+#endif
 template <bool keeps, bool on_cleared>
-__attribute__((target_clones("avx2", "default"))) static void compose_rows(
+BUILT_FOR_AVX2_TOO static void compose_rows(
     BITMAP* dest, BITMAP* composite, const layer_place& u, const layer_place& o,
     const opaque_runs* runs) {
   const pixel mask = static_cast<pixel>(bitmap_mask_color(dest));
