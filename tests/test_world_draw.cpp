@@ -128,6 +128,24 @@ struct WorldDraw : testing::Test {
     steam.y = y;
     steam.frame = 0;
   }
+
+  // A walker on a floor, a platform under way, animated sheets, a laser in
+  // flight and an explosion just begun, `dy` pixels lower than on screen.
+  void busy_scene(int dy) {
+    world[++objacc] = level_object{0, 400 + dy, 1000, 20, 0, 0, nullptr};
+    add_monster(400, 368 + dy, keep(sheet(3, 2, 32, 32)));
+    monster[1].kind = 1;
+    monster[1].speed = 2;
+    add_platform(100, 300 + dy, keep(solid(32, 32, 0x808080)));
+    movep[1].x_end = 400;
+    movep[1].speed = 2;
+    movep[1].dir = 1;
+    add(powerup, pwuacc, 200, 250 + dy, keep(sheet(3, 1, 32, 32)));
+    add(illuzionary, illacc, 250, 250 + dy, keep(sheet(3, 1, 32, 32)));
+    add(animation, anmacc, 300, 250 + dy, keep(sheet(3, 1, 32, 32)));
+    add_laser(500, 100 + dy);
+    explode(560, 300 + dy);
+  }
   int at(int x, int y) const { return getpixel(buffer, x, y); }
 };
 
@@ -385,21 +403,7 @@ world_state state_now() {
 bool same(const world_state& a, const world_state& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 TEST_F(WorldDraw, AFrozenSceneMovesNothingAndShowsNoExplosion) {
-  // A walker on a floor, a platform under way, animated sheets, a laser in
-  // flight and an explosion just begun.
-  world[++objacc] = level_object{0, 400, 1000, 20, 0, 0, nullptr};
-  add_monster(400, 368, keep(sheet(3, 2, 32, 32)));
-  monster[1].kind = 1;
-  monster[1].speed = 2;
-  add_platform(100, 300, keep(solid(32, 32, 0x808080)));
-  movep[1].x_end = 400;
-  movep[1].speed = 2;
-  movep[1].dir = 1;
-  add(powerup, pwuacc, 200, 250, keep(sheet(3, 1, 32, 32)));
-  add(illuzionary, illacc, 250, 250, keep(sheet(3, 1, 32, 32)));
-  add(animation, anmacc, 300, 250, keep(sheet(3, 1, 32, 32)));
-  add_laser(500, 100);
-  explode(560, 300);
+  busy_scene(0);
 
   world_state before = state_now();
   world_write(buffer, map, laser_sprite);
@@ -775,21 +779,8 @@ TEST_F(WorldDraw, ThingsReachingOnePixelIntoTheScreenAreDrawn) {
 }
 
 TEST_F(WorldDraw, ThingsOffTheScreenStillMove) {
-  // Below the screen: a walker on a floor, a platform under way, animated
-  // sheets, a laser in flight and an explosion.
-  world[++objacc] = level_object{0, 1400, 1000, 20, 0, 0, nullptr};
-  add_monster(400, 1368, keep(sheet(3, 2, 32, 32)));
-  monster[1].kind = 1;
-  monster[1].speed = 2;
-  add_platform(100, 1300, keep(solid(32, 32, 0x808080)));
-  movep[1].x_end = 400;
-  movep[1].speed = 2;
-  movep[1].dir = 1;
-  add(powerup, pwuacc, 200, 1250, keep(sheet(3, 1, 32, 32)));
-  add(illuzionary, illacc, 250, 1250, keep(sheet(3, 1, 32, 32)));
-  add(animation, anmacc, 300, 1250, keep(sheet(3, 1, 32, 32)));
-  add_laser(500, 1100);
-  explode(560, 1300);
+  // All of it below the screen.
+  busy_scene(1000);
   world_state before = state_now();
   world_move(1, buffer, laser_sprite, nullptr, map);
   world_move(2, buffer, laser_sprite, nullptr, map);
