@@ -38,6 +38,30 @@ static void increment_speed_counter() {
 }
 END_OF_STATIC_FUNCTION(increment_speed_counter)
 
+// A still screen sleeps until the library's input thread hands on a key or
+// the close button. A signal handler cannot take the lock to wake it, so the
+// sleep ends now and then to look for a quit request.
+static std::mutex input_lock;
+static std::condition_variable input_came;
+constexpr auto quit_look = std::chrono::milliseconds(250);
+
+static void wake_still_screen() {
+  // Taken after the change, so a screen that has just found nothing cannot
+  // miss the wake-up before it sleeps.
+  { std::lock_guard<std::mutex> hold(input_lock); }
+  input_came.notify_one();
+}
+
+static void key_event(int scancode) {
+  input_key_event(scancode);
+  wake_still_screen();
+}
+
+static void close_pressed() {
+  platform_request_quit();
+  wake_still_screen();
+}
+
 // Read by the library's input thread, which may run while the program ends.
 static std::atomic<bool> fullscreen{true};
 static int last_tick_seen = 0;
@@ -84,7 +108,7 @@ static void window_setup() {
   set_window_title("Voltrunner");
   // The close button only raises a flag: every loop ends on it and the game
   // leaves through its normal exit path.
-  set_close_button_callback(platform_request_quit);
+  set_close_button_callback(close_pressed);
   // Keep running when the window loses the focus; the play loop pauses.
   set_display_switch_mode(SWITCH_BACKGROUND);
   set_display_switch_callback(SWITCH_OUT, window_lost_focus);
@@ -181,7 +205,7 @@ void platform_start_devices() {
   if (install_keyboard() != 0) fail_start("Could not install the keyboard");
   // Every press is recorded as it happens: a key let go before the next
   // pass still counts.
-  keyboard_lowlevel_callback = input_key_event;
+  keyboard_lowlevel_callback = key_event;
   // A pad plugged in before start-up plays as the keyboard does; without one
   // nothing changes.
   install_joystick(JOY_TYPE_AUTODETECT);
@@ -216,6 +240,20 @@ void platform_wait_tick() {
     std::unique_lock<std::mutex> hold(tick_lock);
     tick_came.wait(hold, [] { return tick_clock != last_tick_seen; });
     last_tick_seen = tick_clock;
+  }
+  input_next_pass();
+  answer_desktop_keys();
+}
+
+void platform_wait_input() {
+  // The library reads a pad when asked, once a pass.
+  if (num_joysticks > 0) {
+    platform_wait_tick();
+    return;
+  }
+  {
+    std::unique_lock<std::mutex> hold(input_lock);
+    while (!input_pending() && !platform_quit_requested()) input_came.wait_for(hold, quit_look);
   }
   input_next_pass();
   answer_desktop_keys();

@@ -6,6 +6,9 @@
 // reports it: a KEY_* code, with 0x80 added when the key is let go. Safe on
 // the library's input thread.
 void input_key_event(int scancode);
+// Whether a pass is due: a change waits that no pass has taken yet, or no
+// pass has shown the keys since a reset.
+bool input_pending();
 // Takes the keys of the next pass from what went down and up since the last.
 void input_next_pass();
 // Every key up, nothing pending: a scripted run starts from here, and so

@@ -67,11 +67,18 @@ static void take_pads() {
   }
 }
 
+// A reset forgets the keys as they were; the pass after it shows every key
+// up, so that screens and desktop keys wait for a fresh press.
+static std::atomic<bool> reset_unseen{false};
+
+bool input_pending() { return reset_unseen.load() || ring_tail.load() != ring_head.load(); }
+
 // A pass takes the changes in the order they came, up to one it could not
 // show: a second change of a key, or a press after a release. So every
 // press shows as down for a pass, and every release as up, and a latch
 // waiting for all its keys to be up sees the moment between two taps.
 void input_next_pass() {
+  reset_unseen = false;
   bool changed[KEY_MAX] = {};
   bool released = false;
   unsigned tail = ring_tail.load(std::memory_order_relaxed);
@@ -92,6 +99,7 @@ void input_next_pass() {
 }
 
 void input_reset() {
+  reset_unseen = true;
   ring_tail = ring_head.load();
   for (int k = 0; k < KEY_MAX; k++) {
     held[k] = false;

@@ -2,7 +2,9 @@
 // window's requests and messages to the player; the keyboard is input.h.
 // The build links one backend: the real display into the game, the scripted
 // machine (script.h) into tests, tools and the benchmark. Every loop that
-// redraws calls platform_present and platform_wait_tick once per pass.
+// redraws calls platform_present and platform_wait_tick once per pass; a
+// screen that stands still until the player acts waits with
+// platform_wait_input instead.
 #pragma once
 #include <atomic>
 #include <allegro.h>
@@ -46,6 +48,11 @@ BITMAP* platform_frame_shown();
 void platform_blackout();
 // Sleeps until the next tick, then takes the keys of the new pass.
 void platform_wait_tick();
+// Sleeps until the player acts (a key goes down or up, the window's close
+// button, a signal's quit request), then takes the keys of the new pass as
+// platform_wait_tick does: a still screen then wakes for nothing else. With
+// a pad plugged in, which is read and cannot be heard, it waits a tick.
+void platform_wait_input();
 // Waits for the vertical retrace where a display has one, else a tick.
 void platform_wait_retrace();
 

@@ -129,6 +129,9 @@ void platform_wait_tick() {
   desktop_keys();
 }
 
+// A script's step is a pass, whether the screen waits for a tick or for keys.
+void platform_wait_input() { platform_wait_tick(); }
+
 // A retrace is a sixtieth of a second, and ticks pile up meanwhile.
 void platform_wait_retrace() { speed_counter += 1; }
 

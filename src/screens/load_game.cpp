@@ -26,7 +26,7 @@ int load_game() {
     }
     textprintf_ex(work, font, 384, 284, makecol(0, 0, 0), -1, "Level %d", level);
     platform_present(work);
-    if (running == 1) platform_wait_tick();
+    if (running == 1) platform_wait_input();
   }
   destroy_bitmap(work);
   destroy_bitmap(picture);

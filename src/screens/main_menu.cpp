@@ -60,7 +60,7 @@ int menus(int* choice, bool opens_free) {
     } else {
       platform_present_unchanged();
     }
-    if (running == 1) platform_wait_tick();
+    if (running == 1) platform_wait_input();
   }
   *choice = item;
   destroy_bitmap(work);

@@ -79,7 +79,7 @@ int options() {
     masked_blit(musicon ? option.on_mark : option.off_mark, work, 0, 0, 528, 44, 24, 24);
     masked_blit(soundon ? option.on_mark : option.off_mark, work, 0, 0, 528, 114, 24, 24);
     platform_present(work);
-    if (running == 1) platform_wait_tick();
+    if (running == 1) platform_wait_input();
   }
   destroy_bitmap(work);
   return 1;

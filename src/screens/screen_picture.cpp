@@ -31,6 +31,6 @@ void show_until_confirmed(BITMAP* picture) {
       platform_present(picture);
       presented = true;
     }
-    if (!closing) platform_wait_tick();
+    if (!closing) platform_wait_input();
   }
 }
