@@ -102,17 +102,32 @@ TEST(FrameChanges, AreasCoverEveryChangedPixelAndLittleElse) {
   }
 }
 
-constexpr uint16_t off_picture = 0xBEEF;
+constexpr int off_picture = 0xBEEF;
 
-// A screen at the given scale with the picture placed off its corner, as in
-// a fullscreen mode larger than the picture; it shows `shown` already.
+// A screen at the given scale and depth with the picture placed off its
+// corner, as in a fullscreen mode larger than the picture; it shows `shown`
+// already. A 32-bit screen, like a scaled one, is sent the picture through
+// a bitmap of its own depth, as the real display does.
 struct screen_kit {
   picture_place place;
-  bitmap_ptr screen = new_bitmap(screen_w * place.scale + 2 * place.x, screen_h * place.scale + 2 * place.y);
-  bitmap_ptr scaled = place.scale > 1 ? new_bitmap(screen_w * place.scale, screen_h * place.scale)
-                                      : bitmap_ptr(nullptr, destroy_bitmap);
+  int depth = 16;
+  bitmap_ptr screen = bitmap_ptr(
+      create_bitmap_ex(depth, screen_w * place.scale + 2 * place.x, screen_h * place.scale + 2 * place.y),
+      destroy_bitmap);
+  bitmap_ptr scaled = place.scale > 1 || depth != 16
+                          ? bitmap_ptr(create_bitmap_ex(depth, screen_w * place.scale, screen_h * place.scale),
+                                       destroy_bitmap)
+                          : bitmap_ptr(nullptr, destroy_bitmap);
   present_target target() const { return {screen.get(), scaled.get(), place}; }
 };
+
+// The 16-bit colour a screen pixel shows: a 32-bit one taken back to 16 bits
+// by the library.
+int shown_colour(BITMAP* screen, int x, int y) {
+  int c = getpixel(screen, x, y);
+  if (bitmap_color_depth(screen) == 16) return c;
+  return makecol16(getr32(c), getg32(c), getb32(c));
+}
 
 void expect_screen_shows(const screen_kit& kit, BITMAP* frame) {
   const picture_place& p = kit.place;
@@ -120,8 +135,12 @@ void expect_screen_shows(const screen_kit& kit, BITMAP* frame) {
     for (int x = 0; x < kit.screen->w; x++) {
       int fx = x - p.x, fy = y - p.y;
       bool inside = fx >= 0 && fy >= 0 && fx < screen_w * p.scale && fy < screen_h * p.scale;
-      uint16_t expected = inside ? pixel(frame, fx / p.scale, fy / p.scale) : off_picture;
-      ASSERT_EQ(pixel(kit.screen.get(), x, y), expected) << "screen pixel " << x << "," << y;
+      if (inside) {
+        ASSERT_EQ(shown_colour(kit.screen.get(), x, y), pixel(frame, fx / p.scale, fy / p.scale))
+            << "screen pixel " << x << "," << y;
+      } else {
+        ASSERT_EQ(getpixel(kit.screen.get(), x, y), off_picture) << "screen pixel " << x << "," << y;
+      }
     }
 }
 
@@ -132,10 +151,11 @@ void expect_same(BITMAP* a, BITMAP* b) {
 
 TEST(FrameChanges, ScreenAndShownEqualTheFrameAfterAPresent) {
   bitmap_ptr first = numbered_frame();
-  for (int scale = 1; scale <= 3; scale++) {
-    screen_kit kit{{scale, 5 * scale, 3 * scale}};
+  for (int depth : {16, 32})
+    for (int scale = 1; scale <= 3; scale++) {
+    screen_kit kit{{scale, 5 * scale, 3 * scale}, depth};
     for (const change_case& c : cases()) {
-      SCOPED_TRACE(testing::Message() << c.name << " at " << scale << "x");
+      SCOPED_TRACE(testing::Message() << c.name << " at " << scale << "x on a " << depth << "-bit screen");
       clear_to_color(kit.screen.get(), off_picture);
       bitmap_ptr shown = new_bitmap(screen_w, screen_h);
       blit(first.get(), shown.get(), 0, 0, 0, 0, screen_w, screen_h);
@@ -146,6 +166,61 @@ TEST(FrameChanges, ScreenAndShownEqualTheFrameAfterAPresent) {
       expect_screen_shows(kit, next.get());
     }
   }
+}
+
+// A 32-bit screen shows each 16-bit colour as the library shows it on an X
+// screen of that depth (the shades are the library's, read from a screen it
+// drew): red and blue with their top bits copied into the bottom ones,
+// green by the library's own tables, which differ from such a copy and from
+// 255 * g / 63 rounded either way.
+TEST(FrameChanges, AThirtyTwoBitScreenGetsTheLibrarysShades) {
+  // A colour's channels in 16 bits (5, 6 and 5 of them) and in 32.
+  struct shade {
+    int r5, g6, b5, r, g, b;
+  };
+  const shade table[] = {
+      {0, 0, 0, 0, 0, 0},      {31, 63, 31, 255, 255, 255}, {1, 0, 0, 8, 0, 0},    {4, 0, 0, 33, 0, 0},
+      {16, 0, 0, 132, 0, 0},   {0, 1, 0, 0, 4, 0},          {0, 23, 0, 0, 93, 0},  {0, 24, 0, 0, 97, 0},
+      {0, 31, 0, 0, 126, 0},   {0, 32, 0, 0, 129, 0},       {0, 40, 0, 0, 162, 0}, {0, 62, 0, 0, 250, 0},
+      {0, 0, 4, 0, 0, 33},     {0, 0, 16, 0, 0, 132},       {0, 0, 31, 0, 0, 255}, {16, 32, 16, 132, 129, 132},
+      {4, 33, 29, 33, 133, 239},
+  };
+  // Where the library may keep the channels: red and blue either way round
+  // in 16 and in 32 bits, and a 32-bit colour with its channels higher up.
+  struct places {
+    int r16, g16, b16, r32, g32, b32;
+  };
+  const places layouts[] = {{11, 5, 0, 16, 8, 0}, {0, 5, 11, 16, 8, 0}, {11, 5, 0, 0, 8, 16}, {0, 5, 11, 0, 8, 16},
+                            {11, 5, 0, 24, 16, 8}};
+  const places kept{_rgb_r_shift_16, _rgb_g_shift_16, _rgb_b_shift_16,
+                    _rgb_r_shift_32, _rgb_g_shift_32, _rgb_b_shift_32};
+  for (const places& l : layouts)
+    for (int scale = 1; scale <= 3; scale++) {
+      _rgb_r_shift_16 = l.r16, _rgb_g_shift_16 = l.g16, _rgb_b_shift_16 = l.b16;
+      _rgb_r_shift_32 = l.r32, _rgb_g_shift_32 = l.g32, _rgb_b_shift_32 = l.b32;
+      screen_kit kit{{scale, 0, 0}, 32};
+      bitmap_ptr frame = new_bitmap(screen_w, screen_h);
+      clear_bitmap(frame.get());
+      // Spread along a row, so that pixels stand at each place of a step of
+      // several pixels, and the last ones at the end of the row.
+      int x = 0;
+      auto column = [](int i) { return i < 12 ? 7 * i + 1 : screen_w - 17 + i; };
+      for (const shade& s : table)
+        pixel(frame.get(), column(x++), 9) =
+            static_cast<uint16_t>(s.r5 << l.r16 | s.g6 << l.g16 | s.b5 << l.b16);
+      send_area(frame.get(), kit.target(), {0, 0, screen_w, screen_h});
+      x = 0;
+      for (const shade& s : table) {
+        SCOPED_TRACE(testing::Message() << s.r5 << "," << s.g6 << "," << s.b5 << " at " << scale << "x, red at "
+                                        << l.r16 << " and " << l.r32);
+        int c = getpixel(kit.screen.get(), column(x++) * scale + scale - 1, 9 * scale + scale - 1);
+        EXPECT_EQ((c >> l.r32) & 255, s.r);
+        EXPECT_EQ((c >> l.g32) & 255, s.g);
+        EXPECT_EQ((c >> l.b32) & 255, s.b);
+      }
+    }
+  _rgb_r_shift_16 = kept.r16, _rgb_g_shift_16 = kept.g16, _rgb_b_shift_16 = kept.b16;
+  _rgb_r_shift_32 = kept.r32, _rgb_g_shift_32 = kept.g32, _rgb_b_shift_32 = kept.b32;
 }
 
 // The scripted machine's screen is its own record of the frame shown.

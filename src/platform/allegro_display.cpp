@@ -123,12 +123,25 @@ static bool set_mode(int card, int w, int h) { return set_gfx_mode(card, w, h, 0
 
 // The wanted display if the machine allows it, else the plain 640x480 window,
 // else whatever the library offers; the player is not told.
-static void open_display() {
+static bool open_modes(int depth) {
+  set_color_depth(depth);
   int scale = wanted.window_scale;
   bool opened = (wanted.fullscreen && set_mode(GFX_AUTODETECT_FULLSCREEN, desktop_w, desktop_h)) ||
                 set_mode(GFX_AUTODETECT_WINDOWED, screen_w * scale, screen_h * scale) ||
                 (scale > 1 && set_mode(GFX_AUTODETECT_WINDOWED, screen_w, screen_h)) ||
                 set_mode(GFX_AUTODETECT, screen_w, screen_h);
+  // Everything the game draws is 16-bit, whatever the screen's depth.
+  set_color_depth(16);
+  return opened;
+}
+
+// On a desktop of 32-bit colour the screen takes that depth, so the library
+// sends the game's pixels as they are; the game turns its 16-bit colours
+// into 32-bit ones itself, many at a time, where the library would turn
+// each pixel on its own. Elsewhere the screen is 16-bit and the library
+// turns them.
+static void open_display() {
+  bool opened = (desktop_color_depth() == 32 && open_modes(32)) || open_modes(16);
   if (!opened) fail_start("Could not set a 640x480 16-bit graphics mode");
   graphics_set = true;
   fullscreen = is_windowed_mode() == 0;
@@ -136,10 +149,13 @@ static void open_display() {
   target.screen = screen;
   target.place = place_picture(screen->w, screen->h);
   picture_place& place = target.place;
+  int depth = bitmap_color_depth(screen);
   if (target.scaled) destroy_bitmap(target.scaled);
   target.scaled = nullptr;
-  if (place.scale > 1) target.scaled = create_bitmap(screen_w * place.scale, screen_h * place.scale);
-  // Without the memory for it the picture shows at 1x, centred.
+  if (place.scale > 1 || depth != 16)
+    target.scaled = create_bitmap_ex(depth, screen_w * place.scale, screen_h * place.scale);
+  // Without the memory for it the picture shows at 1x, centred, and the
+  // library turns its colours.
   if (place.scale > 1 && !target.scaled) place = {1, (screen->w - screen_w) / 2, (screen->h - screen_h) / 2};
 }
 
@@ -155,7 +171,7 @@ static void change_display() {
   // (the F10 or F11 itself) is never reported up, and would hold off its next
   // press.
   input_reset();
-  if (shown) send(shown);
+  send(shown);
   focus_settles_at_ms = now_ms() + switch_settle_ms;
   if (save_wanted) save_wanted(wanted);
 }
@@ -183,7 +199,6 @@ void platform_start() {
   // After the library, so that a warning about the player's folder reaches
   // a player who started the game from the desktop's menu.
   start_folders();
-  set_color_depth(16);
   if (get_desktop_resolution(&desktop_w, &desktop_h) != 0) {
     desktop_w = screen_w;
     desktop_h = screen_h;
@@ -195,7 +210,11 @@ void platform_start() {
     wanted.window_scale = largest_window;
   open_display();
   shown = create_bitmap(screen_w, screen_h);
-  if (shown) clear_bitmap(shown);
+  if (!shown) {
+    ustrzcpy(allegro_error, ALLEGRO_ERROR_SIZE, "Not enough memory");
+    fail_start("Could not make the frame shown");
+  }
+  clear_bitmap(shown);
 }
 
 void platform_start_devices() {
@@ -217,22 +236,16 @@ void platform_start_devices() {
   install_int_ex(increment_speed_counter, BPS_TO_TIMER(tick_rate));
 }
 
-void platform_present(BITMAP* frame) {
-  if (shown) {
-    present_changes(frame, shown, target);
-  } else {
-    send(frame);
-  }
-}
+void platform_present(BITMAP* frame) { present_changes(frame, shown, target); }
 
 // The screen already shows it.
 void platform_present_unchanged() {}
 
-BITMAP* platform_frame_shown() { return shown ? shown : screen; }
+BITMAP* platform_frame_shown() { return shown; }
 
 void platform_blackout() {
-  rectfill(screen, 0, 0, screen->w - 1, screen->h - 1, makecol(0, 0, 0));
-  if (shown) clear_bitmap(shown);
+  clear_bitmap(screen);
+  clear_bitmap(shown);
 }
 
 void platform_wait_tick() {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "platform/screen_colour.h"
 
 int largest_scale(int w, int h) {
   int by_width = w / screen_w;
@@ -62,19 +63,22 @@ void scale_area(BITMAP* from, BITMAP* to, int scale, int x, int y, int w, int h)
   int columns = smallest(x + w, from->w, to->w / scale) - x;
   int bottom = smallest(y + h, from->h, to->h / scale);
   if (columns <= 0) return;
-  std::size_t row_bytes = static_cast<std::size_t>(columns) * scale * sizeof(uint16_t);
+  const bool coloured = bitmap_color_depth(to) == 32;
+  const int bytes = coloured ? 4 : 2;
+  std::size_t row_bytes = static_cast<std::size_t>(columns) * scale * bytes;
   for (int row = y; row < bottom; row++) {
     const uint16_t* source = reinterpret_cast<const uint16_t*>(from->line[row]) + x;
-    uint16_t* first = reinterpret_cast<uint16_t*>(to->line[row * scale]) + x * scale;
-    if (scale == 1) {
+    unsigned char* first = to->line[row * scale] + x * scale * bytes;
+    if (coloured) {
+      colour_row(source, reinterpret_cast<uint32_t*>(first), columns, scale);
+    } else if (scale == 1) {
       std::memcpy(first, source, row_bytes);
     } else if (scale == 2) {
-      double_row(source, first, columns);
+      double_row(source, reinterpret_cast<uint16_t*>(first), columns);
     } else {
-      widen_row(source, first, columns, scale);
+      widen_row(source, reinterpret_cast<uint16_t*>(first), columns, scale);
     }
-    for (int i = 1; i < scale; i++)
-      std::memcpy(reinterpret_cast<uint16_t*>(to->line[row * scale + i]) + x * scale, first, row_bytes);
+    for (int i = 1; i < scale; i++) std::memcpy(to->line[row * scale + i] + x * scale * bytes, first, row_bytes);
   }
 }
 

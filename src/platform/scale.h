@@ -31,7 +31,9 @@ struct picture_place {
 picture_place place_picture(int screen_w, int screen_h);
 
 // Copies the 16-bit `from` into the top-left of `to`, each pixel a square of
-// scale by scale; what does not fit in `to` is left out.
+// scale by scale; what does not fit in `to` is left out. A 32-bit `to` gets
+// each pixel in the 32-bit colour the library would show it in on an X
+// screen of that depth.
 void scale_frame(BITMAP* from, BITMAP* to, int scale);
 // The same for the part of `from` at (x, y), w by h, which lands at
 // (x * scale, y * scale) in `to`; the rest of `to` is left alone.
