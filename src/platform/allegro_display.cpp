@@ -36,7 +36,6 @@ static void increment_speed_counter() {
   }
   tick_came.notify_one();
 }
-END_OF_STATIC_FUNCTION(increment_speed_counter)
 
 // A still screen sleeps until the library's input thread hands on a key or
 // the close button. A signal handler cannot take the lock to wake it, so the
@@ -217,6 +216,8 @@ void platform_start() {
   clear_bitmap(shown);
 }
 
+static void start_ticks() { install_int_ex(increment_speed_counter, BPS_TO_TIMER(tick_rate)); }
+
 void platform_start_devices() {
   // The library's keyboard opens an input method, which reads the desktop
   // locale's compose table: the longest step of start-up, so it comes after
@@ -231,9 +232,7 @@ void platform_start_devices() {
   if (install_timer() != 0) fail_start("Could not install the timer");
   // Without a sound device the game runs silent.
   install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr);
-  LOCK_VARIABLE(speed_counter);
-  LOCK_FUNCTION(increment_speed_counter);
-  install_int_ex(increment_speed_counter, BPS_TO_TIMER(tick_rate));
+  start_ticks();
 }
 
 void platform_present(BITMAP* frame) { present_changes(frame, shown, target); }
@@ -264,10 +263,15 @@ void platform_wait_input() {
     platform_wait_tick();
     return;
   }
+  // Nothing moves while the screen sleeps: without the tick the library's
+  // timer thread wakes about 36 times a second instead of 60.
+  const bool sleeps = !input_pending() && !platform_quit_requested();
+  if (sleeps) remove_int(increment_speed_counter);
   {
     std::unique_lock<std::mutex> hold(input_lock);
     while (!input_pending() && !platform_quit_requested()) input_came.wait_for(hold, quit_look);
   }
+  if (sleeps) start_ticks();
   input_next_pass();
   answer_desktop_keys();
 }

@@ -1,27 +1,35 @@
 #!/usr/bin/env bash
 # The real game under Xvfb: a screen that waits for the player (the main
-# menu, load game, the options, how to play) sleeps until a key comes. Left
-# alone for two seconds, the game's main thread wakes a few times (a tick's
-# wait would wake it 120 times), and each screen still answers the next key.
+# menu, load game, the options, how to play) sleeps until a key comes, and
+# stops the tick meanwhile. Left alone for two seconds, the game's threads
+# wake a few times, and each screen still answers the next key.
 set -uo pipefail
 source "$(dirname "$0")/xvfb.sh"
 
-# Times the game's main thread has been switched out: each sleep, each
-# preemption.
-main_thread_switches() {
-  awk '/ctxt_switches/ { n += $2 } END { print n }' "/proc/$game_pid/task/$game_pid/status"
+# Times each of the game's threads has been switched out (each sleep, each
+# preemption), a line "TID COUNT" a thread.
+thread_switches() {
+  for task in /proc/"$game_pid"/task/*; do
+    echo "${task##*/} $(awk '/ctxt_switches/ { n += $2 } END { print n }' "$task/status")"
+  done
 }
 
-# Fails unless the main thread, left alone for two seconds on the screen $1,
-# wakes at most 30 times.
+# Fails unless, left alone for two seconds on the screen $1, the game's main
+# thread wakes at most 30 times (a tick's wait would wake it 120 times) and
+# its threads but the library's input thread (the one that wakes most, about
+# a thousand times a second) at most 100 times in all (a tick timer running
+# would wake the timer thread 120 times).
 expect_asleep() {
-  local before after
-  before=$(main_thread_switches)
+  local before after main rest
+  before=$(thread_switches)
   sleep 2
-  after=$(main_thread_switches)
-  [ $(( after - before )) -le 30 ] ||
-    fail "$1: the main thread woke $(( after - before )) times in two seconds"
-  echo "$1: the main thread woke $(( after - before )) times in two seconds"
+  after=$(thread_switches)
+  read -r main rest < <(join <(echo "$before" | sort) <(echo "$after" | sort) |
+    awk -v main="$game_pid" '{ d = $3 - $2; if ($1 == main) m = d; all += d; if (d > most) most = d }
+                             END { print m, all - most }')
+  [ "$main" -le 30 ] || fail "$1: the main thread woke $main times in two seconds"
+  [ "$rest" -le 100 ] || fail "$1: the threads but the input thread woke $rest times in two seconds"
+  echo "$1: in two seconds the main thread woke $main times, the threads but the input thread $rest"
 }
 
 start_xvfb
