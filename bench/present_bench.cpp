@@ -33,7 +33,7 @@ void present(benchmark::State& state, change what, int scale) {
   BITMAP* shown = create_bitmap(screen_w, screen_h);
   blit(first, shown, 0, 0, 0, 0, screen_w, screen_h);
   present_target target{create_bitmap(screen_w * scale, screen_h * scale),
-                        scale > 1 ? create_bitmap(screen_w * scale, screen_h * scale) : nullptr,
+                        scale > 1 ? make_scaled_band(16, scale) : nullptr,
                         {scale, 0, 0}};
   send_area(shown, target, {0, 0, screen_w, screen_h});
   double spent = 0;

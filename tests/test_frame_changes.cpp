@@ -107,17 +107,15 @@ constexpr int off_picture = 0xBEEF;
 // A screen at the given scale and depth with the picture placed off its
 // corner, as in a fullscreen mode larger than the picture; it shows `shown`
 // already. A 32-bit screen, like a scaled one, is sent the picture through
-// a bitmap of its own depth, as the real display does.
+// a band of its own depth, as the real display does.
 struct screen_kit {
   picture_place place;
   int depth = 16;
   bitmap_ptr screen = bitmap_ptr(
       create_bitmap_ex(depth, screen_w * place.scale + 2 * place.x, screen_h * place.scale + 2 * place.y),
       destroy_bitmap);
-  bitmap_ptr scaled = place.scale > 1 || depth != 16
-                          ? bitmap_ptr(create_bitmap_ex(depth, screen_w * place.scale, screen_h * place.scale),
-                                       destroy_bitmap)
-                          : bitmap_ptr(nullptr, destroy_bitmap);
+  bitmap_ptr scaled = bitmap_ptr(place.scale > 1 || depth != 16 ? make_scaled_band(depth, place.scale) : nullptr,
+                                 destroy_bitmap);
   present_target target() const { return {screen.get(), scaled.get(), place}; }
 };
 

@@ -152,7 +152,7 @@ static void open_display() {
   if (target.scaled) destroy_bitmap(target.scaled);
   target.scaled = nullptr;
   if (place.scale > 1 || depth != 16)
-    target.scaled = create_bitmap_ex(depth, screen_w * place.scale, screen_h * place.scale);
+    target.scaled = make_scaled_band(depth, place.scale);
   // Without the memory for it the picture shows at 1x, centred, and the
   // library turns its colours.
   if (place.scale > 1 && !target.scaled) place = {1, (screen->w - screen_w) / 2, (screen->h - screen_h) / 2};

@@ -103,8 +103,15 @@ void send_area(BITMAP* picture, const present_target& target, const frame_area& 
     return;
   }
   int s = p.scale;
-  scale_area(picture, target.scaled, s, a.x, a.y, a.w, a.h);
-  blit(target.scaled, target.screen, a.x * s, a.y * s, p.x + a.x * s, p.y + a.y * s, a.w * s, a.h * s);
+  for (int top = a.y; top < a.y + a.h; top += scaled_band_rows) {
+    int rows = a.y + a.h - top < scaled_band_rows ? a.y + a.h - top : scaled_band_rows;
+    scale_area(picture, target.scaled, s, a.x, top, a.w, rows, top);
+    blit(target.scaled, target.screen, a.x * s, 0, p.x + a.x * s, p.y + top * s, a.w * s, rows * s);
+  }
+}
+
+BITMAP* make_scaled_band(int depth, int scale) {
+  return create_bitmap_ex(depth, screen_w * scale, scaled_band_rows * scale);
 }
 
 void present_changes(BITMAP* frame, BITMAP* shown, const present_target& target) {

@@ -26,13 +26,20 @@ struct frame_changes {
   frame_area area[max_frame_areas + 1];
 };
 
-// Where presents go: the screen, the picture's place on it, and the bitmap
-// the frame is scaled in first (nullptr at 1x).
+// Where presents go: the screen, the picture's place on it, and the band
+// of make_scaled_band that the picture goes through on its way to a screen
+// of another scale or depth (nullptr when it goes straight).
 struct present_target {
   BITMAP* screen;
   BITMAP* scaled;
   picture_place place;
 };
+// A picture goes to such a screen through a band this many of its rows high
+// and as wide as it is at the screen's scale, sent band by band: a whole
+// scaled picture would take 4.9 MB at 2x, a band 0.5 MB, which the
+// processor's cache holds while the library copies it to the screen.
+constexpr int scaled_band_rows = 48;
+BITMAP* make_scaled_band(int depth, int scale);
 
 // The parts of the 16-bit 640x480 `frame` that differ from `shown`; none
 // when they are alike.

@@ -58,17 +58,17 @@ static int smallest(int a, int b, int c) {
 
 // Each source row is widened once into the first of its rows in `to`; the
 // others are copies of that finished row.
-void scale_area(BITMAP* from, BITMAP* to, int scale, int x, int y, int w, int h) {
-  if (scale < 1 || x < 0 || y < 0) return;
+void scale_area(BITMAP* from, BITMAP* to, int scale, int x, int y, int w, int h, int top) {
+  if (scale < 1 || x < 0 || y < top || top < 0) return;
   int columns = smallest(x + w, from->w, to->w / scale) - x;
-  int bottom = smallest(y + h, from->h, to->h / scale);
+  int bottom = smallest(y + h, from->h, top + to->h / scale);
   if (columns <= 0) return;
   const bool coloured = bitmap_color_depth(to) == 32;
   const int bytes = coloured ? 4 : 2;
   std::size_t row_bytes = static_cast<std::size_t>(columns) * scale * bytes;
   for (int row = y; row < bottom; row++) {
     const uint16_t* source = reinterpret_cast<const uint16_t*>(from->line[row]) + x;
-    unsigned char* first = to->line[row * scale] + x * scale * bytes;
+    unsigned char* first = to->line[(row - top) * scale] + x * scale * bytes;
     if (coloured) {
       colour_row(source, reinterpret_cast<uint32_t*>(first), columns, scale);
     } else if (scale == 1) {
@@ -78,7 +78,8 @@ void scale_area(BITMAP* from, BITMAP* to, int scale, int x, int y, int w, int h)
     } else {
       widen_row(source, reinterpret_cast<uint16_t*>(first), columns, scale);
     }
-    for (int i = 1; i < scale; i++) std::memcpy(to->line[row * scale + i] + x * scale * bytes, first, row_bytes);
+    for (int i = 1; i < scale; i++)
+      std::memcpy(to->line[(row - top) * scale + i] + x * scale * bytes, first, row_bytes);
   }
 }
 

@@ -36,5 +36,6 @@ picture_place place_picture(int screen_w, int screen_h);
 // screen of that depth.
 void scale_frame(BITMAP* from, BITMAP* to, int scale);
 // The same for the part of `from` at (x, y), w by h, which lands at
-// (x * scale, y * scale) in `to`; the rest of `to` is left alone.
-void scale_area(BITMAP* from, BITMAP* to, int scale, int x, int y, int w, int h);
+// (x * scale, (y - top) * scale) in `to`: `to` may hold only the rows from
+// `top` on. The rest of `to` is left alone.
+void scale_area(BITMAP* from, BITMAP* to, int scale, int x, int y, int w, int h, int top = 0);
