@@ -20,13 +20,18 @@
 // it wakes once, when it moves: the timer thread raises it under the lock
 // and wakes the waiter.
 static int tick_clock = 0;
+// Ticks, in millionths, due while a still screen had the tick stopped and not
+// yet added to speed_counter.
+static long long tick_parts = 0;
 static std::mutex tick_lock;
 static std::condition_variable tick_came;
 
-static long long now_ms() {
+static long long now_us() {
   using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
+
+static long long now_ms() { return now_us() / 1000; }
 
 static void increment_speed_counter() {
   speed_counter++;
@@ -264,14 +269,25 @@ void platform_wait_input() {
     return;
   }
   // Nothing moves while the screen sleeps: without the tick the library's
-  // timer thread wakes about 36 times a second instead of 60.
+  // timer thread wakes about 36 times a second instead of 60. The ticks due
+  // meanwhile are added when it wakes, so they pile up as they would have
+  // (the play clock counts them).
   const bool sleeps = !input_pending() && !platform_quit_requested();
-  if (sleeps) remove_int(increment_speed_counter);
+  long long stopped_at_us = 0;
+  if (sleeps) {
+    remove_int(increment_speed_counter);
+    stopped_at_us = now_us();
+  }
   {
     std::unique_lock<std::mutex> hold(input_lock);
     while (!input_pending() && !platform_quit_requested()) input_came.wait_for(hold, quit_look);
   }
-  if (sleeps) start_ticks();
+  if (sleeps) {
+    tick_parts += (now_us() - stopped_at_us) * tick_rate;
+    speed_counter += static_cast<int>(tick_parts / 1000000);
+    tick_parts %= 1000000;
+    start_ticks();
+  }
   input_next_pass();
   answer_desktop_keys();
 }
