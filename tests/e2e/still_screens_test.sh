@@ -6,11 +6,11 @@
 set -uo pipefail
 source "$(dirname "$0")/xvfb.sh"
 
-# Times each of the game's threads has been switched out (each sleep, each
-# preemption), a line "TID COUNT" a thread.
+# Times each of the game's threads has gone to sleep (preemptions, which a
+# loaded machine adds, do not count), a line "TID COUNT" a thread.
 thread_switches() {
   for task in /proc/"$game_pid"/task/*; do
-    echo "${task##*/} $(awk '/ctxt_switches/ { n += $2 } END { print n }' "$task/status")"
+    echo "${task##*/} $(awk '/^voluntary_ctxt_switches/ { print $2 }' "$task/status")"
   done
 }
 
