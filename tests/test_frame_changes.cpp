@@ -187,15 +187,22 @@ TEST(FrameChanges, AThirtyTwoBitScreenGetsTheLibrarysShades) {
   // in 16 and in 32 bits, and a 32-bit colour with its channels higher up.
   struct places {
     int r16, g16, b16, r32, g32, b32;
+    void put() const {
+      _rgb_r_shift_16 = r16, _rgb_g_shift_16 = g16, _rgb_b_shift_16 = b16;
+      _rgb_r_shift_32 = r32, _rgb_g_shift_32 = g32, _rgb_b_shift_32 = b32;
+    }
   };
   const places layouts[] = {{11, 5, 0, 16, 8, 0}, {0, 5, 11, 16, 8, 0}, {11, 5, 0, 0, 8, 16}, {0, 5, 11, 0, 8, 16},
                             {11, 5, 0, 24, 16, 8}};
-  const places kept{_rgb_r_shift_16, _rgb_g_shift_16, _rgb_b_shift_16,
-                    _rgb_r_shift_32, _rgb_g_shift_32, _rgb_b_shift_32};
+  // The library's places are put back however the test ends.
+  struct kept_places {
+    places was{_rgb_r_shift_16, _rgb_g_shift_16, _rgb_b_shift_16,
+               _rgb_r_shift_32, _rgb_g_shift_32, _rgb_b_shift_32};
+    ~kept_places() { was.put(); }
+  } kept;
   for (const places& l : layouts)
     for (int scale = 1; scale <= 3; scale++) {
-      _rgb_r_shift_16 = l.r16, _rgb_g_shift_16 = l.g16, _rgb_b_shift_16 = l.b16;
-      _rgb_r_shift_32 = l.r32, _rgb_g_shift_32 = l.g32, _rgb_b_shift_32 = l.b32;
+      l.put();
       screen_kit kit{{scale, 0, 0}, 32};
       bitmap_ptr frame = new_bitmap(screen_w, screen_h);
       clear_bitmap(frame.get());
@@ -217,8 +224,6 @@ TEST(FrameChanges, AThirtyTwoBitScreenGetsTheLibrarysShades) {
         EXPECT_EQ((c >> l.b32) & 255, s.b);
       }
     }
-  _rgb_r_shift_16 = kept.r16, _rgb_g_shift_16 = kept.g16, _rgb_b_shift_16 = kept.b16;
-  _rgb_r_shift_32 = kept.r32, _rgb_g_shift_32 = kept.g32, _rgb_b_shift_32 = kept.b32;
 }
 
 // The scripted machine's screen is its own record of the frame shown.

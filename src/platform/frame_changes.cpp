@@ -1,5 +1,6 @@
 #include "platform/frame_changes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -104,7 +105,7 @@ void send_area(BITMAP* picture, const present_target& target, const frame_area& 
   }
   int s = p.scale;
   for (int top = a.y; top < a.y + a.h; top += scaled_band_rows) {
-    int rows = a.y + a.h - top < scaled_band_rows ? a.y + a.h - top : scaled_band_rows;
+    int rows = std::min(scaled_band_rows, a.y + a.h - top);
     scale_area(picture, target.scaled, s, a.x, top, a.w, rows, top);
     blit(target.scaled, target.screen, a.x * s, 0, p.x + a.x * s, p.y + top * s, a.w * s, rows * s);
   }
