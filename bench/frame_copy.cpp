@@ -7,6 +7,8 @@
 #include <ctime>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int frame_bytes = 640 * 480 * 2;
@@ -32,10 +34,11 @@ double cpu_seconds() {
   return t.tv_sec + t.tv_nsec * 1e-9;
 }
 
-double plain_copy_seconds() {
+double plain_copy_seconds(bool cold) {
   std::vector<char> from(frame_bytes, 1), to(frame_bytes);
   std::vector<double> took(301);
   for (double& t : took) {
+    if (cold) usleep(1000000 / 60);
     double start = cpu_seconds();
     copy_one_frame(to.data(), from.data());
     t = cpu_seconds() - start;

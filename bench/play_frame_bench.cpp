@@ -4,7 +4,8 @@
 // every table of the level format with everything in the hero's view, and on
 // that level once its power-ups are taken and flags stand in their place.
 // Each runs hot (frame after frame) and cold (each frame after a tick's
-// sleep, as the game draws them). Then the cost of building a level, and the
+// sleep, as the game draws them); a cold frame is also counted in copies
+// made each after such a sleep. Then the cost of building a level, and the
 // scaling of a frame for a larger window next to plain blits of the frame
 // and of the scaled frame.
 #include <benchmark/benchmark.h>
@@ -219,6 +220,8 @@ void play_frame(benchmark::State& state, scene which, bool cold) {
     spent += took;
   }
   state.counters["copies"] = spent / state.iterations() / plain_copy_seconds();
+  // A cold frame against a copy as cold: what the game adds, not the sleep.
+  if (cold) state.counters["cold_copies"] = spent / state.iterations() / plain_copy_seconds(true);
   keep_backdrop(nullptr);
   release_level_pictures();
   destroy_bitmap(steam.bitmap);

@@ -112,12 +112,18 @@ def wakeups(path):
     return 0
 
 
+def run_ns(path):
+    """Time on a processor in nanoseconds, exact where the ticks of stat
+    are a sample at 100 Hz: 10 s at 5% are only 50 ticks."""
+    return int(open(path).read().split()[0])
+
+
 def snapshot(pid):
     tasks = {}
     for tid in os.listdir("/proc/%d/task" % pid):
         base = "/proc/%d/task/%s/" % (pid, tid)
         try:
-            tasks[int(tid)] = (ticks(base + "stat"), wakeups(base + "status"))
+            tasks[int(tid)] = (ticks(base + "stat"), wakeups(base + "status"), run_ns(base + "schedstat"))
         except OSError:
             pass
     return time.time(), ticks("/proc/%d/stat" % pid), tasks
@@ -137,10 +143,12 @@ def cpu_between(pid, a, b):
     whole = 100.0 * (b[1] - a[1]) / HZ / secs
     roles = thread_roles(pid, b[2])
     threads = {}
-    for tid, (t1, w1) in b[2].items():
-        t0, w0 = a[2].get(tid, (0, 0))
-        threads[roles[tid]] = (100.0 * (t1 - t0) / HZ / secs, (w1 - w0) / secs)
-    return whole, threads, (a[0], b[0])
+    ran = 0
+    for tid, (t1, w1, r1) in b[2].items():
+        t0, w0, r0 = a[2].get(tid, (0, 0, 0))
+        threads[roles[tid]] = (100.0 * (t1 - t0) / HZ / secs, (w1 - w0) / secs, 100.0 * (r1 - r0) / 1e9 / secs)
+        ran += r1 - r0
+    return whole, 100.0 * ran / 1e9 / secs, threads, (a[0], b[0])
 
 
 def vm(pid, key):
@@ -291,9 +299,9 @@ def measure_states(args, screen, scale, kind, run, out):
             screen.shot(shot + "-b.png", g.wid)
             moved = float(subprocess.run(["compare", "-metric", "MAE", shot + "-a.png", shot + "-b.png", "null:"],
                                          capture_output=True, text=True).stderr.split("(")[1].split(")")[0])
-            whole, threads, window = cpu_between(g.pid, a, b)
+            whole, ran, threads, window = cpu_between(g.pid, a, b)
             gaps, lat = pacing(g.stamps_list(), *window)
-            result[state] = {"cpu": whole, "threads": threads, "gaps": gaps, "latency": lat,
+            result[state] = {"cpu": whole, "ran": ran, "threads": threads, "gaps": gaps, "latency": lat,
                              "moved": moved, "hwm": vm(g.pid, "VmHWM"), "rss": vm(g.pid, "VmRSS")}
     finally:
         g.stop()
@@ -357,11 +365,15 @@ def report(cpu, startup, memory, out):
                 lines.append("| CPU %s %s, %% of a core (median of %d) | %.2f | %.2f |" % (
                     state, scale, len(runs["ours"]), med([r["cpu"] for r in runs["ours"]]),
                     med([r["cpu"] for r in runs["peer"]])))
+                lines.append("| . by run time (schedstat; runs) | %s | %s |" % tuple(
+                    "%.2f (%s)" % (med([r["ran"] for r in runs[k]]), " ".join("%.2f" % r["ran"] for r in runs[k]))
+                    for k in ("ours", "peer")))
                 for role in ("main", "input", "timer"):
                     cell = {}
                     for k in runs:
-                        c = [r["threads"].get(role, (float("nan"), 0)) for r in runs[k]]
-                        cell[k] = "%.2f (%d wake-ups/s)" % (med([x[0] for x in c]), med([x[1] for x in c]))
+                        c = [r["threads"].get(role, (float("nan"), 0, float("nan"))) for r in runs[k]]
+                        cell[k] = "%.2f (%d wake-ups/s; run time %.2f)" % (
+                            med([x[0] for x in c]), med([x[1] for x in c]), med([x[2] for x in c]))
                     lines.append("| . %s thread | %s | %s |" % (role, cell["ours"], cell["peer"]))
             for state in ("running",):
                 cell = {}
@@ -427,7 +439,7 @@ def main():
                         r = measure_states(args, screen, scale, kind, run, out)
                         cpu.setdefault((kind, scale), []).append(r)
                         print("run %d %s %s: %s" % (run, scale, kind, ", ".join(
-                            "%s %.2f%% (moved %.3f)" % (s, r[s]["cpu"], r[s]["moved"]) for s in STATES)), flush=True)
+                            "%s %.2f%% / %.2f%% (moved %.3f)" % (s, r[s]["cpu"], r[s]["ran"], r[s]["moved"]) for s in STATES)), flush=True)
         if "startup" in only:
             startup = measure_startup(args, screens["1x"])
         if "memory" in only:
