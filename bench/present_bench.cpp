@@ -1,10 +1,11 @@
 // What presenting a frame costs, in plain copies of one frame: a frame the
 // screen already shows (a still menu), one in which a sprite changed (a
 // standing hero), one that changed all over (a scrolling view), at 1x and
-// for a window at 2x. The benchmark has no X: the screen is a memory bitmap
-// standing for it, so the figures leave out the library's conversion of
-// every sent pixel to the server's depth, which makes sending less worth
-// more on a real display than here.
+// for a window at 2x, on a screen of 16 bits and of 32 (a desktop of 24-bit
+// colour, where the game turns every sent pixel to 32 bits). The benchmark
+// has no X: the screen is a memory bitmap standing for it, so the figures
+// leave out the library's copy into the X server's picture, which makes
+// sending less worth more on a real display than here.
 #include <benchmark/benchmark.h>
 
 #include "frame_copy.h"
@@ -27,13 +28,13 @@ BITMAP* changed_copy(BITMAP* from, change what) {
 }
 
 // Presents the two frames in turn, so each present sends the change.
-void present(benchmark::State& state, change what, int scale) {
+void present(benchmark::State& state, change what, int scale, int depth) {
   BITMAP* first = load_bitmap("data/menu/mainmenu.bmp", nullptr);
   BITMAP* second = changed_copy(first, what);
   BITMAP* shown = create_bitmap(screen_w, screen_h);
   blit(first, shown, 0, 0, 0, 0, screen_w, screen_h);
-  present_target target{create_bitmap(screen_w * scale, screen_h * scale),
-                        scale > 1 ? make_scaled_band(16, scale) : nullptr,
+  present_target target{create_bitmap_ex(depth, screen_w * scale, screen_h * scale),
+                        scale > 1 || depth != 16 ? make_scaled_band(depth, scale) : nullptr,
                         {scale, 0, 0}};
   send_area(shown, target, {0, 0, screen_w, screen_h});
   double spent = 0;
@@ -53,8 +54,11 @@ void present(benchmark::State& state, change what, int scale) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(present, unchanged, change::none, 1)->UseManualTime();
-BENCHMARK_CAPTURE(present, sprite, change::sprite, 1)->UseManualTime();
-BENCHMARK_CAPTURE(present, whole, change::whole, 1)->UseManualTime();
-BENCHMARK_CAPTURE(present, sprite_2x, change::sprite, 2)->UseManualTime();
-BENCHMARK_CAPTURE(present, whole_2x, change::whole, 2)->UseManualTime();
+BENCHMARK_CAPTURE(present, unchanged, change::none, 1, 16)->UseManualTime();
+BENCHMARK_CAPTURE(present, sprite, change::sprite, 1, 16)->UseManualTime();
+BENCHMARK_CAPTURE(present, whole, change::whole, 1, 16)->UseManualTime();
+BENCHMARK_CAPTURE(present, sprite_2x, change::sprite, 2, 16)->UseManualTime();
+BENCHMARK_CAPTURE(present, whole_2x, change::whole, 2, 16)->UseManualTime();
+BENCHMARK_CAPTURE(present, sprite_32, change::sprite, 1, 32)->UseManualTime();
+BENCHMARK_CAPTURE(present, whole_32, change::whole, 1, 32)->UseManualTime();
+BENCHMARK_CAPTURE(present, whole_2x_32, change::whole, 2, 32)->UseManualTime();

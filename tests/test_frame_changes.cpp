@@ -9,6 +9,7 @@
 
 #include "harness.h"
 #include "platform/frame_changes.h"
+#include "platform/screen_colour.h"
 
 namespace {
 
@@ -166,6 +167,23 @@ TEST(FrameChanges, ScreenAndShownEqualTheFrameAfterAPresent) {
   }
 }
 
+// Where the library may keep the channels: red and blue either way round
+// in 16 and in 32 bits, and a 32-bit colour with its channels higher up.
+struct places {
+  int r16, g16, b16, r32, g32, b32;
+  void put() const {
+    _rgb_r_shift_16 = r16, _rgb_g_shift_16 = g16, _rgb_b_shift_16 = b16;
+    _rgb_r_shift_32 = r32, _rgb_g_shift_32 = g32, _rgb_b_shift_32 = b32;
+  }
+};
+const places layouts[] = {{11, 5, 0, 16, 8, 0}, {0, 5, 11, 16, 8, 0}, {11, 5, 0, 0, 8, 16}, {0, 5, 11, 0, 8, 16},
+                          {11, 5, 0, 24, 16, 8}};
+// The library's places, put back however a test ends.
+struct kept_places {
+  places was{_rgb_r_shift_16, _rgb_g_shift_16, _rgb_b_shift_16, _rgb_r_shift_32, _rgb_g_shift_32, _rgb_b_shift_32};
+  ~kept_places() { was.put(); }
+};
+
 // A 32-bit screen shows each 16-bit colour as the library shows it on an X
 // screen of that depth (the shades are the library's, read from a screen it
 // drew): red and blue with their top bits copied into the bottom ones,
@@ -183,23 +201,7 @@ TEST(FrameChanges, AThirtyTwoBitScreenGetsTheLibrarysShades) {
       {0, 0, 4, 0, 0, 33},     {0, 0, 16, 0, 0, 132},       {0, 0, 31, 0, 0, 255}, {16, 32, 16, 132, 129, 132},
       {4, 33, 29, 33, 133, 239},
   };
-  // Where the library may keep the channels: red and blue either way round
-  // in 16 and in 32 bits, and a 32-bit colour with its channels higher up.
-  struct places {
-    int r16, g16, b16, r32, g32, b32;
-    void put() const {
-      _rgb_r_shift_16 = r16, _rgb_g_shift_16 = g16, _rgb_b_shift_16 = b16;
-      _rgb_r_shift_32 = r32, _rgb_g_shift_32 = g32, _rgb_b_shift_32 = b32;
-    }
-  };
-  const places layouts[] = {{11, 5, 0, 16, 8, 0}, {0, 5, 11, 16, 8, 0}, {11, 5, 0, 0, 8, 16}, {0, 5, 11, 0, 8, 16},
-                            {11, 5, 0, 24, 16, 8}};
-  // The library's places are put back however the test ends.
-  struct kept_places {
-    places was{_rgb_r_shift_16, _rgb_g_shift_16, _rgb_b_shift_16,
-               _rgb_r_shift_32, _rgb_g_shift_32, _rgb_b_shift_32};
-    ~kept_places() { was.put(); }
-  } kept;
+  kept_places kept;
   for (const places& l : layouts)
     for (int scale = 1; scale <= 3; scale++) {
       l.put();
@@ -224,6 +226,32 @@ TEST(FrameChanges, AThirtyTwoBitScreenGetsTheLibrarysShades) {
         EXPECT_EQ((c >> l.b32) & 255, s.b);
       }
     }
+}
+
+// However many pixels a step the colours are turned, every 16-bit colour
+// comes out as it does one pixel at a time, wherever a row starts and ends
+// against the steps.
+TEST(FrameChanges, EveryStepWidthTurnsEveryColourAlike) {
+  kept_places kept;
+  std::vector<uint16_t> colours(65536 + 8);
+  for (std::size_t i = 0; i < colours.size(); i++) colours[i] = static_cast<uint16_t>(i);
+  std::vector<colour_steps> widths{colour_steps::eight};
+  if (widest_colour_steps() == colour_steps::sixteen) widths.push_back(colour_steps::sixteen);
+  for (const places& l : layouts)
+    for (int scale = 1; scale <= 3; scale++)
+      for (int start : {0, 3, 8})
+        for (colour_steps steps : widths) {
+          l.put();
+          int count = 65536 - start - 5;
+          std::vector<uint32_t> one(count * scale), many(count * scale);
+          colour_row_in(colour_steps::single, colours.data() + start, one.data(), count, scale);
+          colour_row_in(steps, colours.data() + start, many.data(), count, scale);
+          int first_bad = 0;
+          while (first_bad < count * scale && one[first_bad] == many[first_bad]) first_bad++;
+          EXPECT_EQ(first_bad, count * scale)
+              << static_cast<int>(steps) << " a step at " << scale << "x from colour " << start << ", red at "
+              << l.r16 << " and " << l.r32 << ": colour " << start + first_bad / scale;
+        }
 }
 
 // The scripted machine's screen is its own record of the frame shown.

@@ -2,10 +2,8 @@
 
 #include <allegro.h>
 
+#include <cstring>
 #include <utility>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -32,10 +30,9 @@ void plain_row(const uint16_t* from, uint32_t* to, int count, int scale, channel
   }
 }
 
-#if defined(__SSE2__)
 // The usual places: 16 bits as 5, 6, 5 with green in the middle, 32 bits as
 // 8, 8, 8 with green in the middle; the channel at the top of the 16 bits
-// goes to the top of the 32 unless `crossed`. Eight pixels a step.
+// goes to the top of the 32 unless `crossed`.
 bool usual_places(channel_places at, bool& crossed) {
   if (at.g16 != 5 || at.g32 != 8) return false;
   bool r_top16 = at.r16 == 11 && at.b16 == 0, b_top16 = at.b16 == 11 && at.r16 == 0;
@@ -45,52 +42,118 @@ bool usual_places(channel_places at, bool& crossed) {
   return true;
 }
 
-inline __m128i widen_5(__m128i v) { return _mm_or_si128(_mm_slli_epi16(v, 3), _mm_srli_epi16(v, 2)); }
+// `n` pixels a step in the compiler's vectors: 8 fill the 16-byte registers
+// of every x86-64 processor, 16 the 32-byte ones of AVX2.
+template <int n>
+struct lanes {
+  typedef uint16_t u16 __attribute__((vector_size(2 * n)));
+  typedef int16_t s16 __attribute__((vector_size(2 * n)));
+  typedef uint32_t u32 __attribute__((vector_size(2 * n)));
+};
+template <int n>
+using lanes16 = typename lanes<n>::u16;
+template <int n>
+using signed16 = typename lanes<n>::s16;
+template <int n>
+using lanes32 = typename lanes<n>::u32;
 
-inline __m128i widen_6(__m128i g) {
-  __m128i green = _mm_slli_epi16(g, 2);
-  green = _mm_sub_epi16(green, _mm_cmpgt_epi16(g, _mm_set1_epi16(23)));
-  green = _mm_sub_epi16(green, _mm_cmpgt_epi16(g, _mm_set1_epi16(39)));
-  __m128i seven = _mm_set1_epi16(7);
-  return _mm_sub_epi16(green, _mm_cmpeq_epi16(_mm_and_si128(g, seven), seven));
+// The pixels' low halves and high halves side by side, in the order of the
+// pixels, each pixel `scale` (1 or 2) times.
+template <int n, int scale>
+[[gnu::always_inline]] inline void put_pixels(uint32_t* to, const lanes16<n>& low,
+                                              const lanes16<n>& high) {
+  lanes32<n> first, second;
+  if constexpr (n == 8) {
+    first = (lanes32<n>)__builtin_shufflevector(low, high, 0, 8, 1, 9, 2, 10, 3, 11);
+    second = (lanes32<n>)__builtin_shufflevector(low, high, 4, 12, 5, 13, 6, 14, 7, 15);
+  } else {
+    first = (lanes32<n>)__builtin_shufflevector(low, high, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5,
+                                                21, 6, 22, 7, 23);
+    second = (lanes32<n>)__builtin_shufflevector(low, high, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28,
+                                                 13, 29, 14, 30, 15, 31);
+  }
+  if constexpr (scale == 1) {
+    lanes32<n> out[2] = {first, second};
+    std::memcpy(to, out, sizeof out);
+  } else if constexpr (n == 8) {
+    lanes32<n> out[4] = {__builtin_shufflevector(first, first, 0, 0, 1, 1),
+                         __builtin_shufflevector(first, first, 2, 2, 3, 3),
+                         __builtin_shufflevector(second, second, 0, 0, 1, 1),
+                         __builtin_shufflevector(second, second, 2, 2, 3, 3)};
+    std::memcpy(to, out, sizeof out);
+  } else {
+    lanes32<n> out[4] = {__builtin_shufflevector(first, first, 0, 0, 1, 1, 2, 2, 3, 3),
+                         __builtin_shufflevector(first, first, 4, 4, 5, 5, 6, 6, 7, 7),
+                         __builtin_shufflevector(second, second, 0, 0, 1, 1, 2, 2, 3, 3),
+                         __builtin_shufflevector(second, second, 4, 4, 5, 5, 6, 6, 7, 7)};
+    std::memcpy(to, out, sizeof out);
+  }
 }
 
-// Returns how many pixels it turned: all but the last count % 8.
-int usual_row(const uint16_t* from, uint32_t* to, int count, int scale, bool crossed) {
+// to_32 for the usual places, n pixels a step: red and blue as (v * 33) / 4,
+// green with the comparisons made on it where it stands. Returns how many
+// pixels it turned: all but the last count % n.
+template <int n, int scale>
+[[gnu::always_inline]] inline int usual_row(const uint16_t* from, uint32_t* to, int count,
+                                            bool crossed) {
   int x = 0;
-  for (; x + 8 <= count; x += 8) {
-    __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
-    __m128i top = widen_5(_mm_srli_epi16(p, 11));
-    __m128i bottom = widen_5(_mm_and_si128(p, _mm_set1_epi16(31)));
-    __m128i green = widen_6(_mm_and_si128(_mm_srli_epi16(p, 5), _mm_set1_epi16(63)));
+  for (; x + n <= count; x += n) {
+    lanes16<n> p;
+    std::memcpy(&p, from + x, sizeof p);
+    lanes16<n> top = (p >> 11) * 33 >> 2;
+    lanes16<n> bottom = (p & 31) * 33 >> 2;
+    signed16<n> g = (signed16<n>)(p & 0x7E0);
+    lanes16<n> green =
+        (lanes16<n>)((g >> 3) - (g > 23 * 32 + 31) - (g > 39 * 32 + 31) -
+                     (signed16<n>)((p & 0xE0) == 0xE0));
     if (crossed) std::swap(top, bottom);
-    __m128i low = _mm_or_si128(_mm_slli_epi16(green, 8), bottom);
-    __m128i first = _mm_unpacklo_epi16(low, top);
-    __m128i second = _mm_unpackhi_epi16(low, top);
-    __m128i* out = reinterpret_cast<__m128i*>(to + x * scale);
-    if (scale == 1) {
-      _mm_storeu_si128(out, first);
-      _mm_storeu_si128(out + 1, second);
-    } else {
-      _mm_storeu_si128(out, _mm_unpacklo_epi32(first, first));
-      _mm_storeu_si128(out + 1, _mm_unpackhi_epi32(first, first));
-      _mm_storeu_si128(out + 2, _mm_unpacklo_epi32(second, second));
-      _mm_storeu_si128(out + 3, _mm_unpackhi_epi32(second, second));
-    }
+    put_pixels<n, scale>(to + x * scale, (green << 8) | bottom, top);
   }
   return x;
+}
+
+template <int n>
+[[gnu::always_inline]] inline int usual_row_at(const uint16_t* from, uint32_t* to, int count,
+                                               int scale, bool crossed) {
+  return scale == 1 ? usual_row<n, 1>(from, to, count, crossed)
+                    : usual_row<n, 2>(from, to, count, crossed);
+}
+
+int usual_row_8(const uint16_t* from, uint32_t* to, int count, int scale, bool crossed) {
+  return usual_row_at<8>(from, to, count, scale, crossed);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx2"))) int usual_row_16(const uint16_t* from, uint32_t* to, int count,
+                                                 int scale, bool crossed) {
+  return usual_row_at<16>(from, to, count, scale, crossed);
 }
 #endif
 
 }  // namespace
 
-void colour_row(const uint16_t* from, uint32_t* to, int count, int scale) {
+colour_steps widest_colour_steps() {
+#if defined(__x86_64__) || defined(__i386__)
+  if (__builtin_cpu_supports("avx2")) return colour_steps::sixteen;
+#endif
+  return colour_steps::eight;
+}
+
+void colour_row_in(colour_steps steps, const uint16_t* from, uint32_t* to, int count, int scale) {
   const channel_places at{_rgb_r_shift_16, _rgb_g_shift_16, _rgb_b_shift_16,
                           _rgb_r_shift_32, _rgb_g_shift_32, _rgb_b_shift_32};
   int done = 0;
-#if defined(__SSE2__)
   bool crossed = false;
-  if ((scale == 1 || scale == 2) && usual_places(at, crossed)) done = usual_row(from, to, count, scale, crossed);
+  if ((scale == 1 || scale == 2) && usual_places(at, crossed)) {
+    if (steps == colour_steps::eight) done = usual_row_8(from, to, count, scale, crossed);
+#if defined(__x86_64__) || defined(__i386__)
+    if (steps == colour_steps::sixteen) done = usual_row_16(from, to, count, scale, crossed);
 #endif
+  }
   plain_row(from + done, to + done * scale, count - done, scale, at);
+}
+
+void colour_row(const uint16_t* from, uint32_t* to, int count, int scale) {
+  static const colour_steps widest = widest_colour_steps();
+  colour_row_in(widest, from, to, count, scale);
 }
