@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 
+#include <cstddef>
 #include <cstring>
 #include <utility>
 
@@ -57,36 +58,41 @@ using signed16 = typename lanes<n>::s16;
 template <int n>
 using lanes32 = typename lanes<n>::u32;
 
+// Into `out`, the lanes of a and b taken in turn from lane `from` on:
+// a[from], b[from], a[from + 1], b[from + 1], ... as many as each has. (The
+// vectors go by reference: passed or returned by value, a 32-byte one would
+// be passed differently with AVX2 than without.)
+template <int from, typename V, std::size_t... lane>
+[[gnu::always_inline]] inline void interleave(V& out, const V& a, const V& b,
+                                              std::index_sequence<lane...>) {
+  out = __builtin_shufflevector(a, b, (lane % 2) * sizeof...(lane) + from + lane / 2 ...);
+}
+template <int from, typename V>
+[[gnu::always_inline]] inline void interleave(V& out, const V& a, const V& b) {
+  interleave<from>(out, a, b, std::make_index_sequence<sizeof(V) / sizeof(a[0])>());
+}
+
 // The pixels' low halves and high halves side by side, in the order of the
-// pixels, each pixel `scale` (1 or 2) times.
+// pixels, each pixel `scale` (1 or 2) times. Each vector is stored on its
+// own: copied out as one array, the compiler stores it on the stack first.
 template <int n, int scale>
 [[gnu::always_inline]] inline void put_pixels(uint32_t* to, const lanes16<n>& low,
                                               const lanes16<n>& high) {
-  lanes32<n> first, second;
-  if constexpr (n == 8) {
-    first = (lanes32<n>)__builtin_shufflevector(low, high, 0, 8, 1, 9, 2, 10, 3, 11);
-    second = (lanes32<n>)__builtin_shufflevector(low, high, 4, 12, 5, 13, 6, 14, 7, 15);
-  } else {
-    first = (lanes32<n>)__builtin_shufflevector(low, high, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5,
-                                                21, 6, 22, 7, 23);
-    second = (lanes32<n>)__builtin_shufflevector(low, high, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28,
-                                                 13, 29, 14, 30, 15, 31);
-  }
-  if constexpr (scale == 1) {
-    lanes32<n> out[2] = {first, second};
-    std::memcpy(to, out, sizeof out);
-  } else if constexpr (n == 8) {
-    lanes32<n> out[4] = {__builtin_shufflevector(first, first, 0, 0, 1, 1),
-                         __builtin_shufflevector(first, first, 2, 2, 3, 3),
-                         __builtin_shufflevector(second, second, 0, 0, 1, 1),
-                         __builtin_shufflevector(second, second, 2, 2, 3, 3)};
-    std::memcpy(to, out, sizeof out);
-  } else {
-    lanes32<n> out[4] = {__builtin_shufflevector(first, first, 0, 0, 1, 1, 2, 2, 3, 3),
-                         __builtin_shufflevector(first, first, 4, 4, 5, 5, 6, 6, 7, 7),
-                         __builtin_shufflevector(second, second, 0, 0, 1, 1, 2, 2, 3, 3),
-                         __builtin_shufflevector(second, second, 4, 4, 5, 5, 6, 6, 7, 7)};
-    std::memcpy(to, out, sizeof out);
+  constexpr int lanes_of_32 = n / 2;
+  lanes16<n> halves[2];
+  interleave<0>(halves[0], low, high);
+  interleave<n / 2>(halves[1], low, high);
+  for (int i = 0; i < 2; i++) {
+    const lanes32<n> pixels = (lanes32<n>)halves[i];
+    if constexpr (scale == 1) {
+      std::memcpy(to + i * lanes_of_32, &pixels, sizeof pixels);
+    } else {
+      lanes32<n> twice[2];
+      interleave<0>(twice[0], pixels, pixels);
+      interleave<n / 4>(twice[1], pixels, pixels);
+      std::memcpy(to + 2 * i * lanes_of_32, &twice[0], sizeof pixels);
+      std::memcpy(to + (2 * i + 1) * lanes_of_32, &twice[1], sizeof pixels);
+    }
   }
 }
 
