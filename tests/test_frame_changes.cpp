@@ -152,19 +152,19 @@ TEST(FrameChanges, ScreenAndShownEqualTheFrameAfterAPresent) {
   bitmap_ptr first = numbered_frame();
   for (int depth : {16, 32})
     for (int scale = 1; scale <= 3; scale++) {
-    screen_kit kit{{scale, 5 * scale, 3 * scale}, depth};
-    for (const change_case& c : cases()) {
-      SCOPED_TRACE(testing::Message() << c.name << " at " << scale << "x on a " << depth << "-bit screen");
-      clear_to_color(kit.screen.get(), off_picture);
-      bitmap_ptr shown = new_bitmap(screen_w, screen_h);
-      blit(first.get(), shown.get(), 0, 0, 0, 0, screen_w, screen_h);
-      send_area(shown.get(), kit.target(), {0, 0, screen_w, screen_h});
-      bitmap_ptr next = changed_frame(first.get(), c);
-      present_changes(next.get(), shown.get(), kit.target());
-      expect_same(shown.get(), next.get());
-      expect_screen_shows(kit, next.get());
+      screen_kit kit{{scale, 5 * scale, 3 * scale}, depth};
+      for (const change_case& c : cases()) {
+        SCOPED_TRACE(testing::Message() << c.name << " at " << scale << "x on a " << depth << "-bit screen");
+        clear_to_color(kit.screen.get(), off_picture);
+        bitmap_ptr shown = new_bitmap(screen_w, screen_h);
+        blit(first.get(), shown.get(), 0, 0, 0, 0, screen_w, screen_h);
+        send_area(shown.get(), kit.target(), {0, 0, screen_w, screen_h});
+        bitmap_ptr next = changed_frame(first.get(), c);
+        present_changes(next.get(), shown.get(), kit.target());
+        expect_same(shown.get(), next.get());
+        expect_screen_shows(kit, next.get());
+      }
     }
-  }
 }
 
 // Where the library may keep the channels: red and blue either way round

@@ -439,7 +439,8 @@ def main():
                         r = measure_states(args, screen, scale, kind, run, out)
                         cpu.setdefault((kind, scale), []).append(r)
                         print("run %d %s %s: %s" % (run, scale, kind, ", ".join(
-                            "%s %.2f%% / %.2f%% (moved %.3f)" % (s, r[s]["cpu"], r[s]["ran"], r[s]["moved"]) for s in STATES)), flush=True)
+                            "%s %.2f%% / %.2f%% (moved %.3f)" % (s, r[s]["cpu"], r[s]["ran"], r[s]["moved"])
+                            for s in STATES)), flush=True)
         if "startup" in only:
             startup = measure_startup(args, screens["1x"])
         if "memory" in only:
