@@ -2,7 +2,6 @@
 
 #include "data/attributes.h"
 #include "data/settings.h"
-#include "platform/input.h"
 #include "procedures/camera.h"
 #include "procedures/masked_copy.h"
 #include "procedures/resource_check.h"
@@ -13,12 +12,6 @@
 
 namespace {
 BITMAP* hero_sheet = nullptr;
-// How many ticks he has walked right or left, 1 when standing that way;
-// the one he does not face is 0. They pick his frame and his shots' way.
-int right_counter = 1;
-int left_counter = 0;
-// Ticks into a jump; 35 while falling, 26 once a jump has hit a roof.
-int jump_counter = 0;
 }  // namespace
 
 void hero_obtain_sheet() {
@@ -36,12 +29,12 @@ static int hero_free(direction towards) {
   return collision_detect(player_x, player_y, weight, height, query::solid, towards);
 }
 
-void hero_tick(bool jump, bool fire) {
-  if (action_down(action::right) && hero_free(direction::right) == 1) {
+void hero_tick(const tick_command& c) {
+  if (c.right && hero_free(direction::right) == 1) {
     player_x += distance(3, direction::right);
     right_counter++;
     left_counter = 0;
-  } else if (action_down(action::left) && hero_free(direction::left) == 1) {
+  } else if (c.left && hero_free(direction::left) == 1) {
     player_x -= distance(3, direction::left);
     left_counter++;
     right_counter = 0;
@@ -50,19 +43,19 @@ void hero_tick(bool jump, bool fire) {
   } else if (left_counter != 0) {
     left_counter = 1;
   }
-  if (jump && jump_counter <= 24 && hero_free(direction::up) == 1) {
+  if (c.jump && jump_counter <= 24 && hero_free(direction::up) == 1) {
     player_y -= distance(5, direction::up);
     jump_counter++;
   } else if (hero_free(direction::down) == 1) {
     player_y += distance(3, direction::down);
     jump_counter = 35;
   }
-  if (!jump && hero_free(direction::down) == 0) {
+  if (!c.jump && hero_free(direction::down) == 0) {
     jump_counter = 0;
   } else if (jump_counter > 0 && hero_free(direction::down) == 0) {
     jump_counter = 26;
   }
-  if (fire) create_laser(right_counter);
+  if (c.fire) create_laser(right_counter);
   useSounds(jump_counter);
 }
 

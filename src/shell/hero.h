@@ -3,13 +3,15 @@
 #pragma once
 #include <allegro.h>
 
+#include "world/tick_command.h"
+
 // Loads his sheet once, on the first run; every run uses the same one.
 void hero_obtain_sheet();
 // A run starts with him standing, facing right, on the ground.
 void hero_start_run();
-// One tick: walks as the left and right actions say, rises while `jump` is
-// held or falls, fires when asked.
-void hero_tick(bool jump, bool fire);
+// One tick: walks, rises while the jump is held or falls, and fires, as the
+// command asks.
+void hero_tick(const tick_command& c);
 // Draws his frame for the way he faces and moves, at his place on the screen.
 void hero_draw(BITMAP* buffer);
 // Places the hero on the screen: centred, except near the level's edges.

@@ -92,7 +92,12 @@ static void release_run_resources() {
 
 static void one_tick() {
   // Up jumps too, as players expect.
-  hero_tick(play_action(action::jump) || action_down(action::up), play_action(action::fire));
+  tick_command c;
+  c.left = action_down(action::left);
+  c.right = action_down(action::right);
+  c.jump = play_action(action::jump) || action_down(action::up);
+  c.fire = play_action(action::fire);
+  hero_tick(c);
   if (play_action(action::menu)) paused = 1;
   frame_counter++;
   times++;

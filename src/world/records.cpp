@@ -18,6 +18,7 @@ player_record playerf;
 int player_x = 300, player_y = 590;
 int health = 100;
 int electricity = 0;
+int right_counter = 1, left_counter = 0, jump_counter = 0;
 int mapx = 0, mapy = 0;
 int monsters = 0;
 int objacc = 0, movacc = 0, pwuacc = 0, illacc = 0, anmacc = 0, monacc = 0, nrlaser = 0, diaacc = 0;

@@ -110,6 +110,12 @@ extern int health;  // 100 at the start of every run and restart; at 0 the level
 // Laser charges, one a shot. A level adds its own to what is left; a
 // restart begins from 0.
 extern int electricity;
+// The hero's walk and jump. right_counter and left_counter count the ticks
+// he has walked that way, 1 while he stands facing it, 0 for the way he does
+// not face; they pick his frame and his shots' way. jump_counter is the
+// ticks into a jump, 0 standing, 26 once a jump has hit a roof or landed
+// with the key still held, 35 falling.
+extern int right_counter, left_counter, jump_counter;
 extern int mapx, mapy;  // the level's width and height in pixels
 // Living monsters of the kinds that must die (1 to 3) before the finish
 // opens; monacc counts every living one.
