@@ -2,12 +2,19 @@
 // fall out of the level and the animation counters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "data/attributes.h"
+#include "data/settings.h"
 #include "harness.h"
+#include "shell/hero.h"
+#include "world/collision.h"
 #include "world/movement.h"
 #include "world/records.h"
+#include "world/rules.h"
 
 namespace {
 
@@ -172,20 +179,80 @@ TEST_F(Movement, HorizontalPlatformTurnsAtItsEndAndRestsAtItsStart) {
   }
 }
 
-TEST_F(Movement, VerticalPlatformCarriesExceptWhenAtItsTop) {
+TEST_F(Movement, VerticalPlatformCarriesItsRiderUpToItsTop) {
   block(0, 0, 10, 10);
   platform(50, 50, 100, 110, 0, 0, 3);
   world[2].y = 102;
   player_x = 60;
   player_y = 102 - 40;  // standing on it
+  // Up two steps with him, one at rest at the top, then down with him.
   const int platform_y[] = {101, 100, 100, 101, 102};
-  const int hero_y[] = {61, 61, 61, 62, 63};
+  const int hero_y[] = {61, 60, 60, 61, 62};
   for (int i = 0; i < 5; i++) {
     move_platform(1);
     EXPECT_EQ(world[2].y, platform_y[i]) << "step " << i + 1;
     EXPECT_EQ(player_y, hero_y[i]) << "step " << i + 1;
     EXPECT_EQ(world[2].x, 50) << "step " << i + 1;
     EXPECT_EQ(player_x, 60) << "step " << i + 1;
+  }
+}
+
+// The hero's own tick from the state as it is, then that state put back.
+static int moved_by(const tick_command& c, int& dy) {
+  const int x = player_x, y = player_y;
+  const int r = right_counter, l = left_counter, j = jump_counter;
+  hero_tick(c);
+  const int dx = player_x - x;
+  dy = player_y - y;
+  player_x = x;
+  player_y = y;
+  right_counter = r;
+  left_counter = l;
+  jump_counter = j;
+  return dx;
+}
+
+TEST_F(Movement, RiderCanWalkAndJumpOffThroughBothTurns) {
+  kept<int> counters_[]{kept<int>{right_counter}, kept<int>{left_counter}, kept<int>{jump_counter}};
+  kept<int> soundon_{soundon};
+  soundon = 0;
+  tick_command left, right, jump;
+  left.left = right.right = jump.jump = true;
+  struct ride_case {
+    int x_end, y_end, dir, speed;  // from (200, 300), 40x10
+  };
+  std::vector<ride_case> cases;
+  // Across at every speed a level allows, with a travel that is a multiple
+  // of it and one that is not, read moving out, back and with another value.
+  for (int speed = 1; speed <= speed_most; speed++)
+    for (int length : {3 * speed, 3 * speed + (speed > 1 ? speed / 2 : 1)})
+      for (int dir : {0, 1, 7}) cases.push_back({200 + length, 300, dir, speed});
+  // Up and down, whatever speed is written.
+  for (int dir : {0, 1, -3})
+    for (int length : {1, 2, 40}) cases.push_back({200, 300 + length, dir, dir == 1 ? 9 : 0});
+
+  for (const ride_case& c : cases) {
+    std::string label = "platform to (" + std::to_string(c.x_end) + ", " + std::to_string(c.y_end) +
+                        ") dir " + std::to_string(c.dir) + " speed " + std::to_string(c.speed);
+    objacc = movacc = 0;
+    platform(200, c.x_end, 300, c.y_end, c.dir, c.dir, c.speed);
+    player_x = 210;
+    player_y = 260;  // standing on it
+    hero_start_run();
+    // Two whole journeys out and back, a frame at a time: the hero's tick,
+    // then the world's step.
+    const int steps = 4 * ((c.x_end - 200) / std::max(c.speed, 1) + (c.y_end - 300) + 3);
+    for (int step = 0; step < steps && !HasFailure(); step++) {
+      int dy = 0;
+      EXPECT_EQ(moved_by(left, dy), -3) << label << ", step " << step;
+      EXPECT_EQ(moved_by(right, dy), 3) << label << ", step " << step;
+      moved_by(jump, dy);
+      EXPECT_EQ(dy, -5) << label << ", step " << step;
+      hero_tick(tick_command{});
+      EXPECT_EQ(player_y + 40, world[1].y) << label << ": stands on it, step " << step;
+      EXPECT_EQ(player_x - world[1].x, 10) << label << ": carried exactly, step " << step;
+      move_platform(1);
+    }
   }
 }
 
@@ -199,8 +266,8 @@ TEST_F(Movement, HorizontalPlatformCarriesWhoTouchesItsTopOrUnderside) {
   const ride_case cases[] = {
       {"standing on it, moving left", 0, 160, 260, 158},
       {"standing on it, moving right", 1, 160, 260, 162},
-      {"on its left end as it is after the move", 0, 129, 260, 127},
-      {"clear of its left end after the move", 0, 128, 260, 128},
+      {"on its left end", 0, 131, 260, 129},
+      {"clear of its left end before the move, on it after", 0, 129, 260, 129},
       {"touching its underside", 0, 160, 310, 158},
       {"one pixel under it", 0, 160, 311, 160},
       {"one pixel above it", 0, 160, 259, 160},
@@ -234,20 +301,25 @@ TEST_F(Movement, CarryStopsWhereTheHeroWouldEnterABlock) {
     int hero_x, hero_y;
     int bx, by, bw, bh;  // the block in the way
     int after_x, after_y;
+    int platform_x, platform_y;  // where it stands after its step
   };
   const blocked_case cases[] = {
       {"swept right into a wall: stops flush", 300, 300, 1, 0, 150, 300, 160, 260, 183, 200, 20,
-       100, 163, 260},
+       100, 163, 260, 154, 300},
       {"swept left into a wall: stops flush", 300, 300, 0, 0, 150, 300, 160, 260, 130, 200, 27,
-       100, 157, 260},
+       100, 157, 260, 146, 300},
       {"already flush with the wall: stays", 300, 300, 1, 0, 150, 300, 160, 260, 180, 200, 20,
-       100, 160, 260},
-      {"lifted into a roof: stays under it", 100, 400, 0, 0, 100, 302, 110, 262, 100, 200, 100,
-       62, 110, 262},
+       100, 160, 260, 154, 300},
+      {"lifted into a roof: it waits under him", 100, 400, 0, 0, 100, 302, 110, 262, 100, 200,
+       100, 62, 110, 262, 100, 302},
       {"lifted with a pixel of room: rises to the roof", 100, 400, 0, 0, 100, 302, 110, 262, 100,
-       200, 100, 61, 110, 261},
-      {"under a platform going down onto the floor: stays", 100, 400, 1, 1, 100, 302, 110, 312,
-       0, 352, 400, 10, 110, 312},
+       200, 100, 61, 110, 261, 100, 301},
+      {"coming down on him on the floor: it waits over him", 100, 400, 1, 1, 100, 302, 110, 312,
+       0, 352, 400, 10, 110, 312, 100, 302},
+      {"pushing him across into a wall: it waits beside him", 300, 300, 1, 0, 150, 300, 192, 290,
+       212, 200, 20, 100, 192, 290, 150, 300},
+      {"pushing him across with room: he goes ahead of it", 300, 300, 1, 0, 150, 300, 192, 290,
+       230, 200, 20, 100, 194, 290, 154, 300},
   };
   for (const blocked_case& c : cases) {
     objacc = movacc = 0;
@@ -260,19 +332,50 @@ TEST_F(Movement, CarryStopsWhereTheHeroWouldEnterABlock) {
     move_platform(1);
     EXPECT_EQ(player_x, c.after_x) << c.label;
     EXPECT_EQ(player_y, c.after_y) << c.label;
+    EXPECT_EQ(world[objacc + 1].x, c.platform_x) << c.label;
+    EXPECT_EQ(world[objacc + 1].y, c.platform_y) << c.label;
   }
 }
 
-TEST_F(Movement, PlatformTravellingBothWaysCarriesNothing) {
-  platform(100, 200, 300, 400, 1, 1, 4);
+TEST_F(Movement, HeroPressedUnderALiftWalksAway) {
+  kept<int> counters_[]{kept<int>{right_counter}, kept<int>{left_counter}, kept<int>{jump_counter}};
+  // A lift that would come down to 35 pixels above the floor, the hero
+  // standing under it: it waits over his head, and he walks out either way.
+  for (bool to_right : {false, true}) {
+    objacc = movacc = 0;
+    block(0, 400, 800, 10);
+    platform(300, 300, 300, 355, 1, 1, 0);
+    player_x = 310;
+    player_y = 360;
+    hero_start_run();
+    tick_command walk;
+    walk.right = to_right;
+    walk.left = !to_right;
+    int lowest = 0;
+    for (int step = 0; step < 120; step++) {
+      hero_tick(step < 60 ? tick_command{} : walk);
+      move_platform(1);
+      lowest = std::max(lowest, world[2].y);
+      if (step == 59) EXPECT_EQ(world[2].y, 350) << "waiting over his head";
+      EXPECT_FALSE(collision_detect(player_x, player_y, 20, 40, query::solid, direction::none) == 0)
+          << "inside a block or the lift, step " << step;
+    }
+    EXPECT_EQ(player_x, to_right ? 310 + 60 * 3 : 310 - 60 * 3);
+    EXPECT_EQ(player_y, 360);
+    EXPECT_EQ(lowest, 355) << "on its way again once he has gone";
+  }
+}
+
+TEST_F(Movement, PlatformTravellingBothWaysCarriesItsRider) {
+  platform(100, 200, 300, 400, 0, 0, 4);
   world[1] = {150, 350, 40, 10, 0, 0, nullptr};
   player_x = 160;
-  player_y = 351 - 40;  // on it after its step down
+  player_y = 350 - 40;  // on it as it moves back up and left
   move_platform(1);
-  EXPECT_EQ(world[1].x, 154);
-  EXPECT_EQ(world[1].y, 351);
-  EXPECT_EQ(player_x, 160);
-  EXPECT_EQ(player_y, 311);
+  EXPECT_EQ(world[1].x, 146);
+  EXPECT_EQ(world[1].y, 349);
+  EXPECT_EQ(player_x, 156);
+  EXPECT_EQ(player_y, 309);
 }
 
 TEST_F(Movement, FallingBelowTheLevelEndsTheHero) {

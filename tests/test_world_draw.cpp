@@ -235,8 +235,10 @@ TEST_F(WorldDraw, LayersLieInTheirOrder) {
 // frame began, each platform is drawn where its own carry leaves the view,
 // and all that comes after it where the last carry leaves it.
 TEST_F(WorldDraw, TheViewMovesWithEachCarryAsTheFrameIsDrawn) {
-  // Two platforms under the hero's point, both sliding right by 2; between
-  // them they carry him from x 100 to 104.
+  // Two platforms under the hero, a pixel standing on both, sliding right by
+  // 2: between them they carry him from x 100 to 104.
+  weight = height = 1;
+  player_y = 99;
   add_platform(80, 100, keep(solid(32, 32, 0x600060)));
   add_platform(96, 100, keep(solid(32, 32, 0x606000)));
   for (int i = 1; i <= 2; i++) {

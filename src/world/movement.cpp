@@ -1,5 +1,7 @@
 #include "world/movement.h"
 
+#include <algorithm>
+
 #include "data/attributes.h"
 #include "world/collision.h"
 #include "world/records.h"
@@ -84,31 +86,71 @@ static void travel(int& pos, int start, int end, int& way, int step) {
     way = way_out;
 }
 
-// A platform carries the hero up to the first block in his way, never into
-// it: a rider swept against a wall stays beside it while the platform slides
-// on under him. The carrying platform itself is no obstacle, since a rider
-// may already stand a pixel deep in it.
-static void carry_hero(int carrier, int dx, int dy, int step) {
-  for (int n = 0; n < step; n++) {
-    if (solid_at(player_x + dx, player_y + dy, weight, height, carrier)) return;
-    player_x += dx;
-    player_y += dy;
+// The hero goes along by (dx, dy) a pixel at a time, up to the first block in
+// his way, never into it: a rider swept against a wall stays beside it while
+// the platform slides on under him. The carrying platform itself is no
+// obstacle.
+static void carry_hero(int carrier, int dx, int dy) {
+  int sx = dx > 0 ? 1 : dx < 0 ? -1 : 0;
+  int sy = dy > 0 ? 1 : dy < 0 ? -1 : 0;
+  for (int n = 0; n < dx * sx; n++) {
+    if (solid_at(player_x + sx, player_y, weight, height, carrier)) break;
+    player_x += sx;
   }
+  for (int n = 0; n < dy * sy; n++) {
+    if (solid_at(player_x, player_y + sy, weight, height, carrier)) break;
+    player_y += sy;
+  }
+}
+
+// How far a hero it moved into must go along with it to be clear of it: the
+// part of its move that overlaps him, on the axis it moved across or else
+// the one it moved along.
+static void push_hero(int carrier, const level_object& w, int dx, int dy) {
+  int across = dx > 0 ? w.x + w.w - player_x : dx < 0 ? w.x - (player_x + weight) : 0;
+  int along = dy > 0 ? w.y + w.h - player_y : dy < 0 ? w.y - (player_y + height) : 0;
+  if (dx != 0 && (dx > 0 ? across <= dx : across >= dx))
+    carry_hero(carrier, across, 0);
+  else
+    carry_hero(carrier, 0, dy > 0 ? std::min(along, dy) : std::max(along, dy));
+}
+
+static bool hero_inside(const level_object& w) {
+  return collision_detect(w.x, w.y, w.w, w.h, query::hero, direction::none) != 0;
+}
+
+// Where the hero stands against a platform before it moves: on its top, or
+// with his head touching its underside.
+static bool hero_on(const level_object& w) {
+  return player_y + height == w.y && hero_inside({w.x, w.y - 1, w.w, 1, 0, 0, nullptr});
+}
+static bool hero_under(const level_object& w) {
+  return player_y == w.y + w.h && hero_inside({w.x, player_y, w.w, 1, 0, 0, nullptr});
 }
 
 void move_platform(int i) {
   level_mover& p = movep[i];
   level_object& w = world[objacc + i];
+  const level_mover was = p;
+  const level_object was_at = w;
+  const bool on = hero_on(w), under = hero_under(w);
   travel(w.x, p.x, p.x_end, p.dir, p.speed);
   travel(w.y, p.y, p.y_end, p.dir_y, platform_climb);
 
-  // The platform grown by a pixel above and below: riders on top and a hero
-  // pressed against the underside are carried, one merely beside it is not.
-  if (!collision_detect(w.x, w.y - 2, w.w, w.h + 2, query::hero, direction::down)) return;
-  if (p.y == p.y_end)
-    carry_hero(objacc + i, p.dir != way_back ? 1 : -1, 0, p.speed);
-  else if (p.x == p.x_end && w.y > p.y)
-    carry_hero(objacc + i, 0, p.dir_y != way_back ? 1 : -1, platform_climb);
+  // It carries by what it moved a hero who stood on it and one who touched
+  // its underside (unless it rises away from him), and pushes one it moved
+  // into out of its way; one merely beside it is left where he is.
+  if (on || (under && w.y >= was_at.y))
+    carry_hero(objacc + i, w.x - was_at.x, w.y - was_at.y);
+  else if (hero_inside(w))
+    push_hero(objacc + i, w, w.x - was_at.x, w.y - was_at.y);
+  // A hero who cannot be pushed out of its way (he is against a block)
+  // stops it: it waits where it was until he steps aside, rather than close
+  // over him and hold him inside.
+  if (hero_inside(w) && !hero_inside(was_at)) {
+    p = was;
+    w = was_at;
+  }
 }
 
 void fall_check() {
