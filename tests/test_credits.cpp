@@ -214,16 +214,17 @@ TEST_F(Credits, EveryLineInItsRowPlaceAndColour) {
 // the plate's dithered rim or the city beside it.
 struct CreditsOverTheirPicture : testing::Test {
   scoped_workdir dir{true};
+  BITMAP* picture = load_picture("data/menu/credits.bmp");
   int kept_pass_count = menu.pass_count;
   void TearDown() override {
     drop_kept_frames();
+    if (picture) destroy_bitmap(picture);
     menu.pass_count = kept_pass_count;
     platform_clear_quit();
   }
 };
 
 TEST_F(CreditsOverTheirPicture, EveryLineStaysOnTheFlatPlate) {
-  BITMAP* picture = load_picture("data/menu/credits.bmp");
   ASSERT_NE(picture, nullptr);
   roll_to_every_row();
   ASSERT_EQ(frames_kept.size(), 3u);
@@ -247,7 +248,6 @@ TEST_F(CreditsOverTheirPicture, EveryLineStaysOnTheFlatPlate) {
       for (int x = first - 1; x <= last + 1; x++) off_plate += rgb_at(picture, x, yy) != plate;
     EXPECT_EQ(off_plate, 0) << "ink from x " << first << " to " << last;
   }
-  destroy_bitmap(picture);
 }
 
 TEST_F(Credits, TheRollStartsJustBelowTheScreen) {
