@@ -98,6 +98,10 @@ TEST(ControlsFile, AMissingFileIsWrittenWithTheDefaults) {
   for (const char* line : {"\nleft Left\n", "\nright Right\n", "\nup Up\n", "\ndown Down\n",
                            "\njump A\n", "\nfire Space\n", "\nconfirm Enter\n", "\nmenu Esc\n"})
     EXPECT_NE(text.find(line), std::string::npos) << line;
+  // The README that lists the key names is found both beside ./play and in
+  // an install, where the install test finds it at the place named here.
+  for (const char* place : {"README.md", "beside ./play", "PREFIX/share/doc/voltrunner"})
+    EXPECT_NE(text.find(place), std::string::npos) << place;
   // Read back with one more line, jump's, that comes too late.
   auto line_of = [&text](size_t at) {
     return std::count(text.begin(), text.begin() + at, '\n') + 1;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "harness.h"
+#include "procedures/picture_file.h"
 #include "screens/credits.h"
 #include "screens/menu_files.h"
 
@@ -132,13 +133,15 @@ const credit_row rows[] = {
     {111, 320, 0xFFFFFF, "Thanks for playing the game!"},
     {120, 290, 0xFFFFFF, nullptr},
     {130, 390, 0x000000, "VISIT :"},
-    {135, 339, 0x00FF00, nullptr},
+    {135, 280, 0x00FF00, "README.md or share/doc/voltrunner"},
 };
 
-TEST_F(Credits, EveryLineInItsRowPlaceAndColour) {
-  // Three frames that show every row whole: the list moved up by 480, 960
-  // and 1088 pixels, that is rows 0-59, 60-119 and 76-135 on the screen.
-  const int scrolls[] = {480, 960, 1088};
+// Three frames that show every row whole: the list moved up by 480, 960
+// and 1088 pixels, that is rows 0-59, 60-119 and 76-135 on the screen.
+const int scrolls[] = {480, 960, 1088};
+
+// Rolls the credits on to the last of those frames and keeps the three.
+void roll_to_every_row() {
   frames_wanted.clear();
   for (int scroll : scrolls) frames_wanted.push_back(scroll + 1);
   frames_kept.clear();
@@ -148,13 +151,29 @@ TEST_F(Credits, EveryLineInItsRowPlaceAndColour) {
   platform_watch_presents(keep_wanted_frame);
   credits();
   platform_watch_presents(nullptr);
+}
+
+void drop_kept_frames() {
+  for (BITMAP* frame : frames_kept) destroy_bitmap(frame);
+  frames_kept.clear();
+}
+
+// Where a row shows in a kept frame: the first of its eight pixel rows,
+// or -1 when the frame does not show it.
+int row_y(int shot, int row) {
+  int band = row - (scrolls[shot] - 480) / 8;
+  return band >= 0 && band < 60 ? band * 8 : -1;
+}
+
+TEST_F(Credits, EveryLineInItsRowPlaceAndColour) {
+  roll_to_every_row();
   ASSERT_EQ(frames_kept.size(), 3u);
 
   for (int shot = 0; shot < 3; shot++) {
     BITMAP* frame = frames_kept[shot];
     int first_row = (scrolls[shot] - 480) / 8;
     for (int band = 0; band < 60; band++) {
-      int row = first_row + band, y = band * 8;
+      int row = first_row + band, y = row_y(shot, row);
       const credit_row* line = nullptr;
       for (const credit_row& r : rows)
         if (r.row == row) line = &r;
@@ -186,8 +205,49 @@ TEST_F(Credits, EveryLineInItsRowPlaceAndColour) {
       EXPECT_EQ(differing, 0);
     }
   }
-  for (BITMAP* frame : frames_kept) destroy_bitmap(frame);
-  frames_kept.clear();
+  drop_kept_frames();
+}
+
+// Over the shipped picture, every line is written on its flat plate: each
+// pixel of a line's box, from its first ink to its last and one more on
+// either side, is the plate's colour in the picture, so no letter runs onto
+// the plate's dithered rim or the city beside it.
+struct CreditsOverTheirPicture : testing::Test {
+  scoped_workdir dir{true};
+  BITMAP* picture = load_picture("data/menu/credits.bmp");
+  int kept_pass_count = menu.pass_count;
+  void TearDown() override {
+    drop_kept_frames();
+    if (picture) destroy_bitmap(picture);
+    menu.pass_count = kept_pass_count;
+    platform_clear_quit();
+  }
+};
+
+TEST_F(CreditsOverTheirPicture, EveryLineStaysOnTheFlatPlate) {
+  ASSERT_NE(picture, nullptr);
+  roll_to_every_row();
+  ASSERT_EQ(frames_kept.size(), 3u);
+  // The plate's colour at the top of the column the lines centre on.
+  const int plate = rgb_at(picture, 420, 0);
+  for (const credit_row& line : rows) {
+    SCOPED_TRACE(testing::Message() << "row " << line.row);
+    int shot = 0;
+    while (row_y(shot, line.row) < 0) shot++;
+    const int y = row_y(shot, line.row);
+    int first = 640, last = -1;
+    for (int yy = y; yy < y + 8; yy++)
+      for (int x = 0; x < 640; x++)
+        if (rgb_at(frames_kept[shot], x, yy) != rgb_at(picture, x, yy)) {
+          first = std::min(first, x);
+          last = std::max(last, x);
+        }
+    ASSERT_LE(first, last) << "the line shows no ink";
+    int off_plate = 0;
+    for (int yy = y; yy < y + 8; yy++)
+      for (int x = first - 1; x <= last + 1; x++) off_plate += rgb_at(picture, x, yy) != plate;
+    EXPECT_EQ(off_plate, 0) << "ink from x " << first << " to " << last;
+  }
 }
 
 TEST_F(Credits, TheRollStartsJustBelowTheScreen) {

@@ -65,7 +65,9 @@ static void write_defaults() {
   int length =
       std::snprintf(text, sizeof text,
                     "# Voltrunner's controls: on each line an action and the name of its key.\n"
-                    "# The README lists the names of the keys. In play, up also jumps.\n"
+                    "# The names of the keys are listed in README.md, found beside ./play\n"
+                    "# or, for an installed game, in PREFIX/share/doc/voltrunner (PREFIX is\n"
+                    "# where it was installed, such as /usr/local). In play, up also jumps.\n"
                     "# F10 (window size), F11 (fullscreen) and F12 (screenshot) cannot be\n"
                     "# changed.\n");
   for (int a = 1; a <= action_count; a++)

@@ -43,7 +43,9 @@ constexpr credit_line roll[] = {
     {111, 320, name, "Thanks for playing the game!"},
     {120, 290, name, "Made for the Linux desktop, 2026"},
     {130, 390, heading, "VISIT :"},
-    {135, 339, closing, "README.md beside the game"},
+    // The README sits beside ./play, and an install puts it in
+    // PREFIX/share/doc/voltrunner; the line is centred on the plate.
+    {135, 280, closing, "README.md or share/doc/voltrunner"},
 };
 
 // One pixel of roll per pass: the whole roll takes about half a minute.

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # cmake --install into a fresh prefix with a blank in its name: the game, its
 # files and nothing of the tools, a desktop entry that validates and starts
-# the installed binary, and the icon at 32, 64 and 128 pixels. The installed
+# the installed binary, the icon at 32, 64 and 128 pixels, and the README
+# with its docs in share/doc/voltrunner, where the game's CONTROLS.txt
+# tells the player to look for the names of the keys. The installed
 # game, started from a folder of its own with HOME pointed at a fresh folder
 # and no XDG variables, keeps the player's files in ~/.local/share/voltrunner
 # and the screenshot in ~/Pictures, and writes nothing into the prefix or the
@@ -10,6 +12,7 @@
 set -uo pipefail
 source "$(dirname "$0")/xvfb.sh"
 build_dir=$3
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 prefix="$work/the prefix"
 game="$prefix/bin/voltrunner"
 
@@ -20,8 +23,13 @@ cmake --install "$build_dir" --prefix "$prefix" > "$work/install.log" 2>&1 ||
 [ "$(ls "$prefix/bin")" = "voltrunner" ] || fail "more than the game in bin: $(ls "$prefix/bin")"
 diff -r "$content_dir" "$prefix/share/voltrunner" > "$work/data.diff" ||
   fail "the installed data differs from the content tree: $(head -5 "$work/data.diff")"
-[ "$(ls "$prefix/share")" = "$(printf 'applications\nicons\nvoltrunner')" ] ||
+[ "$(ls "$prefix/share")" = "$(printf 'applications\ndoc\nicons\nvoltrunner')" ] ||
   fail "unexpected folders in share: $(ls "$prefix/share")"
+doc="$prefix/share/doc/voltrunner"
+[ "$(ls "$doc" 2>&1)" = "$(printf 'README.md\ndocs')" ] || fail "share/doc/voltrunner holds '$(ls "$doc" 2>&1)'"
+cmp -s "$source_dir/README.md" "$doc/README.md" || fail "the installed README.md differs from the project's"
+diff -r "$source_dir/docs" "$doc/docs" > "$work/docs.diff" ||
+  fail "the installed docs differ from the project's: $(head -5 "$work/docs.diff")"
 
 entry="$prefix/share/applications/voltrunner.desktop"
 [ -f "$entry" ] || fail "no desktop entry"
@@ -74,6 +82,12 @@ player="$work/home/.local/share/voltrunner"
 [ "$(head -1 "$player/SETTINGS.txt" 2>/dev/null)" = "0" ] || fail "SETTINGS.txt with music off is not in $player"
 [ "$(head -1 "$player/save.sav" 2>/dev/null)" = "1" ] || fail "save.sav is not in $player"
 grep -qx "jump A" "$player/CONTROLS.txt" 2>/dev/null || fail "CONTROLS.txt with the defaults is not in $player"
+# The place CONTROLS.txt names for the key names, under this prefix.
+named=$(grep -o 'PREFIX/[A-Za-z0-9_/-]*' "$player/CONTROLS.txt" | head -1)
+[ -n "$named" ] || fail "CONTROLS.txt names no place under the prefix: $(head -5 "$player/CONTROLS.txt")"
+named="$prefix/${named#PREFIX/}"
+cmp -s "$source_dir/README.md" "${named%/}/README.md" ||
+  fail "CONTROLS.txt sends the player to $named, which holds no README.md"
 [ "$(identify -format "%w %h" "$work/home/Pictures/screenshot1.bmp" 2>&1)" = "640 480" ] ||
   fail "no 640x480 screenshot in ~/Pictures"
 listing | diff "$work/prefix.before" - > "$work/prefix.diff" ||
@@ -102,4 +116,4 @@ wait_game_end 10
 listing | diff "$work/prefix.before" - > "$work/prefix.diff" ||
   fail "the game changed its install: $(cat "$work/prefix.diff")"
 [ -z "$(ls -A "$work/elsewhere")" ] || fail "the game wrote into the folder it started from"
-echo "installed: valid entry, icons, data; player's files in the home, nothing in the prefix or the start folder"
+echo "installed: valid entry, icons, data, README and docs; player's files in the home, nothing in the prefix or the start folder"

@@ -1,5 +1,6 @@
 // Mission briefings: full-screen pictures shown before a level, with the
-// story so far and a few lines of advice in the same panel layout.
+// story so far and a few lines of advice in the same panel layout. Ada,
+// Volt's mentor, speaks every briefing to him, so hers is the face beside it.
 #include "captions.h"
 #include "content.h"
 #include "pixel_art.h"
@@ -15,8 +16,6 @@ struct Tip {
 struct Briefing {
   const char* path;
   const char* title;
-  Picture (*portrait)();
-  const char* name;
   const char* story[6];
   const char* tips_heading;
   Tip tips[4];
@@ -41,9 +40,9 @@ void briefing(const Output& out, const Briefing& b) {
   draw_bolt_title(s, b.title, screen_w / 2, 32 - text_height(title) / 2, title);
 
   framed_panel(s, 20, 68, 619, 262);
-  Picture face = b.portrait();
+  Picture face = ada_portrait();
   blit(face.get(), s, 0, 0, 36, 84, portrait_w, portrait_h);
-  draw_text_centred(s, b.name, 36 + portrait_w / 2, 184, text_styles::item_small);
+  draw_text_centred(s, "ADA", 36 + portrait_w / 2, 184, text_styles::item_small);
   for (int i = 0; i < 6; ++i) draw_text(s, b.story[i], 184, 88 + i * 27, text_styles::body);
 
   framed_panel(s, 20, 274, 619, 414);
@@ -58,27 +57,21 @@ void briefing(const Output& out, const Briefing& b) {
 void make_briefings(const Output& out) {
   briefing(out, {"data/briefings/mission1.bmp",
                  "MISSION 1: POWER DOWN",
-                 volt_portrait,
-                 "VOLT",
                  {"The city grid has failed.", "Rogue machines roam the", "dark power plant.",
                   "Restore the power lines", "and reach the exit of", "every zone, Volt!"},
                  "CONTROLS",
                  {{"Arrows:", "walk"}, {"A:", "jump (hold for higher)"}, {"Space:", "laser"}, {"Esc:", "menu"}}});
   briefing(out, {"data/briefings/mission3.bmp",
                  "MISSION 3: THE TURBINE HALL",
-                 ada_portrait,
-                 "ADA",
                  {"The plant's heart is", "overrun by machines.", "Use your laser, Volt:",
                   "every machine must fall", "before the exit gate", "will open. Good luck!"},
                  "TIPS",
                  {{"Space:", "fire at every machine"},
                   {"Cells:", "recharge your laser"},
                   {"Gate:", "opens when all are down"},
-                  {"Heart:", "restores your health"}}});
+                  {"Health:", "first-aid kits restore it"}}});
   briefing(out, {"data/briefings/mission5.bmp",
                  "MISSION 5: STORM OVER THE ROOFS",
-                 volt_portrait,
-                 "VOLT",
                  {"A storm over the roofs!", "Flying drones hunt you", "across the rooftops.",
                   "Keep moving, Volt - the", "last line to the reactor", "is near."},
                  "TIPS",

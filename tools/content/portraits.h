@@ -1,5 +1,5 @@
 // The two speakers' portraits, 128x84 framed busts; the dialogue uses them
-// and the briefing shows Volt's.
+// and the briefings show Ada's.
 #pragma once
 #include "pixel_art.h"
 

@@ -6,6 +6,7 @@
 
 #include "captions.h"
 #include "content.h"
+#include "powerups.h"
 #include "sprite_kit.h"
 
 namespace {
@@ -142,6 +143,12 @@ void save_strip(const Output& out, const std::string& name, const FramePainter& 
   out.save_picture("data/powerups/" + name + ".bmp", animation_strip(size, size, frames, draw).get());
 }
 }  // namespace
+
+Picture first_aid_kit() {
+  Picture frame = new_sprite(size, size);
+  medkit(frame.get(), 0);
+  return frame;
+}
 
 void make_powerups(const Output& out) {
   for (int level = 1; level <= 5; ++level)

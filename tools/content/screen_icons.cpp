@@ -49,17 +49,6 @@ Picture cell_icon(int size) {
   return finished(std::move(icon));
 }
 
-Picture heart_icon() {
-  Picture icon = new_sprite(24, 22);
-  BITMAP* h = icon.get();
-  circlefill(h, 7, 7, 6, col(pal::red));
-  circlefill(h, 16, 7, 6, col(pal::red));
-  triangle(h, 1, 9, 22, 9, 12, 21, col(pal::red));
-  shade(h, pal::red, pal::orange, pal::red_dark, 1, 2);
-  rectfill(h, 5, 4, 6, 5, col(pal::white));
-  return finished(std::move(icon));
-}
-
 Picture star_icon() {
   Picture icon = new_sprite(24, 24);
   int points[20];

@@ -9,7 +9,6 @@ Picture key_cap(const char* label);
 Picture arrow_key(int dx);
 // An electricity cell, size 0 (small) to 2 (large).
 Picture cell_icon(int size);
-Picture heart_icon();
 Picture star_icon();
 Picture crate_icon();
 Picture radio_icon();

@@ -6,6 +6,7 @@
 #include "captions.h"
 #include "content.h"
 #include "pixel_art.h"
+#include "powerups.h"
 #include "scenery.h"
 #include "screen_icons.h"
 #include "tiles.h"
@@ -81,12 +82,12 @@ void how_to_play_screen(const Output& out) {
   for (int size = 0; size < 3; ++size) cx = place(s, cell_icon(size), cx, row[0] + 15 - (22 + 5 * size)) + 2;
   draw_text(s, "Cells, small to large:", 104, row[0] - 10, small_text);
   draw_text(s, "2 to 10 electricity", 104, row[0] + 2, small_text);
-  place(s, heart_icon(), 340, row[0] - 11);
-  draw_text(s, "Heart: restores health", 380, row[0] - 4, small_text);
+  place(s, first_aid_kit(), 312, row[0] - 16);
+  draw_text(s, "First-aid kit: restores health", 356, row[0] - 4, small_text);
   place(s, star_icon(), 54, row[1] - 12);
   draw_text(s, "Star: gives points", 104, row[1] - 4, small_text);
-  place(s, crate_icon(), 339, row[1] - 13);
-  draw_text(s, "Crate \"?\": a surprise", 380, row[1] - 4, small_text);
+  place(s, crate_icon(), 315, row[1] - 13);
+  draw_text(s, "Crate \"?\": a surprise", 356, row[1] - 4, small_text);
   place(s, radio_icon(), 52, row[2] - 14);
   draw_text(s, "Radio: starts a conversation", 104, row[2] - 4, small_text);
 
