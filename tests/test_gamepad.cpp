@@ -17,6 +17,7 @@
 #include "replay_runner.h"
 #include "shell/play_loop.h"
 #include "shell/program.h"
+#include "world/random.h"
 #include "world/records.h"
 
 namespace {
@@ -151,7 +152,7 @@ std::vector<std::uint64_t> play_level_1(const std::vector<script_step>& steps, i
   times += 10;
   speed_counter = 0;
   playerf.score = 0;
-  std::srand(1);
+  random_state = 1;
   gameop.current_level = 1;
   frames_seen.clear();
   platform_watch_presents(see_frame);

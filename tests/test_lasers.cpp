@@ -1,12 +1,12 @@
 // Firing, flight and hits of the hero's lasers.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "data/attributes.h"
 #include "data/settings.h"
 #include "world/lasers.h"
+#include "world/random.h"
 #include "world/records.h"
 
 namespace {
@@ -216,9 +216,9 @@ TEST_F(Lasers, HitsUntilTheMonsterDies) {
     EXPECT_EQ(playerf.score, 1000);
 
     add_laser(380, 310, 1);
-    srand(77);
-    int reward = rand() % 50 + 100;
-    srand(77);
+    random_state = 77;
+    int reward = next_random() % 50 + 100;
+    random_state = 77;
     world_laser();
     EXPECT_EQ(nrlaser, 0);
     ASSERT_EQ(monacc, 3);

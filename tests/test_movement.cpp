@@ -356,7 +356,9 @@ TEST_F(Movement, HeroPressedUnderALiftWalksAway) {
       hero_tick(step < 60 ? tick_command{} : walk);
       move_platform(1);
       lowest = std::max(lowest, world[2].y);
-      if (step == 59) EXPECT_EQ(world[2].y, 350) << "waiting over his head";
+      if (step == 59) {
+        EXPECT_EQ(world[2].y, 350) << "waiting over his head";
+      }
       EXPECT_FALSE(collision_detect(player_x, player_y, 20, 40, query::solid, direction::none) == 0)
           << "inside a block or the lift, step " << step;
     }

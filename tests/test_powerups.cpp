@@ -1,12 +1,12 @@
-// Power-up effects, planted flags and removal. rand() is reproduced by
-// seeding it the same way before the expectation and before the call.
+// Power-up effects, planted flags and removal. The random numbers are
+// reproduced by starting the game's generator from the same state before the
+// expectation and before the call.
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 #include "data/flags.h"
 #include "harness.h"
 #include "world/powerups.h"
+#include "world/random.h"
 #include "world/records.h"
 
 namespace {
@@ -64,8 +64,8 @@ void expect_outcome(const outcome& got, const outcome& want) {
 // Seeds whose first draw picks mystery outcome `wanted` (any seed for 0).
 int nth_seed(int wanted, int n) {
   for (int seed = 1;; seed++) {
-    srand(seed);
-    if (wanted == 0 || rand() % 3 + 1 == wanted)
+    random_state = seed;
+    if (wanted == 0 || next_random() % 3 + 1 == wanted)
       if (n-- == 0) return seed;
   }
 }
@@ -84,11 +84,26 @@ TEST_F(PowerUps, KindsWithTheirDrawsInOrder) {
       {"charge 5", 3, 0, [](outcome& o) { o.electricity += 5; }, true},
       {"charge 7", 4, 0, [](outcome& o) { o.electricity += 7; }, true},
       {"big charge", 5, 0, [](outcome& o) { o.electricity += 10; }, true},
-      {"health", 6, 0, [](outcome& o) { o.health += rand() % 100; }, false},
-      {"points", 7, 0, [](outcome& o) { o.score += rand() % 50; }, false},
-      {"mystery points", 8, 1, [](outcome& o) { rand(); o.score += rand() % 100; }, false},
-      {"mystery charge", 8, 2, [](outcome& o) { rand(); o.electricity += rand() % 10 + 3; }, false},
-      {"mystery health", 8, 3, [](outcome& o) { rand(); o.health += rand() % 100; }, false},
+      {"health", 6, 0, [](outcome& o) { o.health += next_random() % 100; }, false},
+      {"points", 7, 0, [](outcome& o) { o.score += next_random() % 50; }, false},
+      {"mystery points", 8, 1,
+       [](outcome& o) {
+         next_random();
+         o.score += next_random() % 100;
+       },
+       false},
+      {"mystery charge", 8, 2,
+       [](outcome& o) {
+         next_random();
+         o.electricity += next_random() % 10 + 3;
+       },
+       false},
+      {"mystery health", 8, 3,
+       [](outcome& o) {
+         next_random();
+         o.health += next_random() % 100;
+       },
+       false},
       {"nothing", 9, 0, [](outcome&) {}, false},
       {"dialogue", 10, 0, [](outcome& o) { o.di = 1; }, false},
       {"kind 0", 0, 0, [](outcome&) {}, true},
@@ -100,21 +115,21 @@ TEST_F(PowerUps, KindsWithTheirDrawsInOrder) {
     for (int n = 0; n < 12; n++) {
       int seed = nth_seed(c.mystery, n);
       SCOPED_TRACE(testing::Message() << c.label << ", seed " << seed);
-      srand(seed);
+      random_state = seed;
       outcome want = before;
       c.reward(want);
       int flag_index = 0;
       if (c.flag) {
-        flag_index = rand() % flagacc + 1;
-        want.score += rand() % 10 + 40;
+        flag_index = next_random() % flagacc + 1;
+        want.score += next_random() % 10 + 40;
       }
-      int next_draw = rand();
+      int next_draw = next_random();
 
       start(before);
       add_powerup(200, 300, 32, 32, c.kind);
-      srand(seed);
+      random_state = seed;
       activation_pwu(1);
-      EXPECT_EQ(rand(), next_draw) << "a draw too many or too few";
+      EXPECT_EQ(next_random(), next_draw) << "a draw too many or too few";
       expect_outcome(now(), want);
       EXPECT_EQ(pwuacc, 0);
       ASSERT_EQ(illacc, c.flag ? 1 : 0);
@@ -147,7 +162,7 @@ TEST_F(PowerUps, FlagStandsOnThePowerUpsFoot) {
   // With a single picture every flag shows it.
   flagacc = 1;
   for (int seed = 1; seed <= 10; seed++) {
-    srand(seed);
+    random_state = seed;
     add_powerup(0, 0, 32, 32, 1);
     activation_pwu(pwuacc);
     EXPECT_EQ(illuzionary[illacc].bitmap, flags[1]);
@@ -175,11 +190,11 @@ TEST_F(PowerUps, NoFlagPictureOrNoRoomForTheFlag) {
   // Without pictures: the charge only, no flag, no bonus, no draw.
   flagacc = 0;
   add_powerup(200, 300, 32, 32, 3);
-  srand(5);
-  int first = rand();
-  srand(5);
+  random_state = 5;
+  int first = next_random();
+  random_state = 5;
   activation_pwu(1);
-  EXPECT_EQ(rand(), first);
+  EXPECT_EQ(next_random(), first);
   expect_outcome(now(), outcome{15, 50, 1000, 0});
   EXPECT_EQ(illacc, 0);
   EXPECT_EQ(pwuacc, 0);
@@ -189,10 +204,10 @@ TEST_F(PowerUps, NoFlagPictureOrNoRoomForTheFlag) {
   illacc = illusion_slots - 1;
   illuzionary[illacc] = level_object{1, 2, 3, 4, 0, 0, nullptr};
   add_powerup(200, 300, 32, 32, 1);
-  srand(5);
-  rand();
-  int bonus = rand() % 10 + 40;
-  srand(5);
+  random_state = 5;
+  next_random();
+  int bonus = next_random() % 10 + 40;
+  random_state = 5;
   activation_pwu(1);
   expect_outcome(now(), outcome{17, 50, 1000 + bonus, 0});
   EXPECT_EQ(illacc, illusion_slots - 1);

@@ -12,7 +12,7 @@ void take_flags() {
   data_file f("data/flags/flags.txt");
   require_open(f);
 
-  // Planting a flag picks one by rand() modulo the count, so an empty list
+  // Planting a flag picks one by a random number modulo the count, so an empty list
   // is refused here rather than divided by later.
   int count = 0;
   require(read_bounded(f, count, 1, flag_slots - 1, "the number of flags"), f);

@@ -1,23 +1,19 @@
 #include "world/lasers.h"
 
-#include <cstdlib>
-
 #include "data/attributes.h"
 #include "data/settings.h"
 #include "platform/sound.h"
 #include "world/collision.h"
 #include "world/level_release.h"
+#include "world/random.h"
 #include "world/records.h"
 
 void create_laser(int right) {
-  // The tick of the previous call: the play loop calls on every tick the key
-  // is down, so a held key keeps pushing this forward and fires only once.
-  static int stat = 0;
   direction side = right ? direction::right : direction::left;
-  bool ready = times > stat + 5 && electricity != 0 &&
+  bool ready = times > shot_tick + 5 && electricity != 0 &&
                collision_detect(player_x, player_y, weight, height, query::solid, side) == 1 &&
                monacc != 0 && nrlaser < laser_slots - 1;
-  stat = times;
+  shot_tick = times;
   if (!ready) return;
 
   nrlaser++;
@@ -43,7 +39,7 @@ static void monster_dies(int index) {
   steam.frame = 0;
   release_leaving(monster, monacc, index);
   remove_entry(monster, monacc, index);
-  playerf.score += (rand() % 50) + 100;
+  playerf.score += (next_random() % 50) + 100;
 }
 
 void world_laser() {

@@ -23,5 +23,6 @@ int mapx = 0, mapy = 0;
 int monsters = 0;
 int objacc = 0, movacc = 0, pwuacc = 0, illacc = 0, anmacc = 0, monacc = 0, nrlaser = 0, diaacc = 0;
 int times = 0;
+int shot_tick = 0;
 SAMPLE* sounds[2] = {nullptr, nullptr};
 int di = 0, di2 = 0;

@@ -127,6 +127,9 @@ extern int objacc, movacc, pwuacc, illacc, anmacc, monacc, nrlaser, diaacc;
 // Play ticks run since the program started, for the laser's rate; unlike
 // frame_counter it leaves out the ticks that piled up and were skipped.
 extern int times;
+// The tick of the last call to create_laser: a shot needs more than 5 ticks
+// since then.
+extern int shot_tick;
 // The run's sound effects: entry 0 the laser, entry 1 the jump.
 extern SAMPLE* sounds[2];
 // The conversation's place in dialog. di is 0 while none runs; a dialogue
