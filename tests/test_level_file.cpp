@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "harness.h"
-#include "world_state.h"
+#include "world/world_state.h"
 #include "world/level_file.h"
 #include "world/records.h"
 

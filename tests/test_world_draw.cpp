@@ -390,24 +390,24 @@ TEST_F(WorldDraw, SheetsShowTheFrameOfTheirCounter) {
 }
 
 // What a frozen scene must leave as it was.
-struct world_state {
+struct scene_state {
   int monster_x, monster_frame, platform_x, powerup_frame, flag_frame, animation_frame, laser_x,
       laser_count, steam_frame, monster_count, hero_x, hero_y, hp;
 };
 
-world_state state_now() {
+scene_state state_now() {
   return {monster[1].x,         monster[1].frame,   world[objacc + 1].x, powerup[1].frame,
           illuzionary[1].frame, animation[1].frame, laser[1].x,          nrlaser,
           steam.frame,          monacc,             player_x,            player_y,
           health};
 }
 
-bool same(const world_state& a, const world_state& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool same(const scene_state& a, const scene_state& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 TEST_F(WorldDraw, AFrozenSceneMovesNothingAndShowsNoExplosion) {
   busy_scene(0);
 
-  world_state before = state_now();
+  scene_state before = state_now();
   world_write(buffer, map, laser_sprite);
   frame_grid first = grid_of(buffer);
   EXPECT_TRUE(same(state_now(), before));
@@ -420,7 +420,7 @@ TEST_F(WorldDraw, AFrozenSceneMovesNothingAndShowsNoExplosion) {
   // The same scene while the level runs: everything moves on.
   world_move(1, buffer, laser_sprite, nullptr, map);
   world_move(2, buffer, laser_sprite, nullptr, map);
-  world_state after = state_now();
+  scene_state after = state_now();
   EXPECT_NE(after.monster_x, before.monster_x);
   EXPECT_NE(after.monster_frame, before.monster_frame);
   EXPECT_NE(after.platform_x, before.platform_x);
@@ -783,10 +783,10 @@ TEST_F(WorldDraw, ThingsReachingOnePixelIntoTheScreenAreDrawn) {
 TEST_F(WorldDraw, ThingsOffTheScreenStillMove) {
   // All of it below the screen.
   busy_scene(1000);
-  world_state before = state_now();
+  scene_state before = state_now();
   world_move(1, buffer, laser_sprite, nullptr, map);
   world_move(2, buffer, laser_sprite, nullptr, map);
-  world_state after = state_now();
+  scene_state after = state_now();
   EXPECT_NE(after.monster_x, before.monster_x);
   EXPECT_NE(after.monster_frame, before.monster_frame);
   EXPECT_NE(after.platform_x, before.platform_x);

@@ -90,17 +90,21 @@ static void release_run_resources() {
   map = buffer = gameop.dialogue_panel = nullptr;
 }
 
+void play_tick(const tick_command& c) {
+  hero_tick(c);
+  frame_counter++;
+  times++;
+}
+
 static void one_tick() {
-  // Up jumps too, as players expect.
   tick_command c;
   c.left = action_down(action::left);
   c.right = action_down(action::right);
+  // Up jumps too, as players expect.
   c.jump = play_action(action::jump) || action_down(action::up);
   c.fire = play_action(action::fire);
-  hero_tick(c);
+  play_tick(c);
   if (play_action(action::menu)) paused = 1;
-  frame_counter++;
-  times++;
   speed_counter--;
 }
 
@@ -116,10 +120,30 @@ static void run_ticks() {
   for (int n = 0; n < most && speed_counter > 0; n++) one_tick();
 }
 
-static void draw_scene() {
+// The world's step behind the hero, then the hero; nothing is drawn when
+// there is no buffer.
+static void scene(BITMAP* buffer) {
   position_setting();
   world_move(1, buffer, laser_sprite, stage.background, map);
-  hero_draw(buffer);
+  if (buffer) hero_draw(buffer);
+}
+
+void play_step(BITMAP* buffer) {
+  int p = collision_detect(player_x, player_y, weight, height, query::powerups, direction::none);
+  if (p != 0) activation_pwu(p);
+  int m = collision_detect(player_x, player_y, weight, height, query::monsters, direction::none);
+  if (m != 0) health -= monster[m].damage;
+  if (health < 0) health = 0;
+  scene(buffer);
+  world_move(2, buffer, laser_sprite, stage.background, map);
+}
+
+void begin_level(BITMAP* buffer, BITMAP* level_map) {
+  create_world(maps[gameop.current_level]);
+  create_map(level_map);
+  player_x = playerf.start_x;
+  player_y = playerf.start_y;
+  scene(buffer);
 }
 
 static void play_frame() {
@@ -128,13 +152,7 @@ static void play_frame() {
   bool playing = di == 0 && paused == 0;
   if (playing) {
     run_ticks();
-    int p = collision_detect(player_x, player_y, weight, height, query::powerups, direction::none);
-    if (p != 0) activation_pwu(p);
-    int m = collision_detect(player_x, player_y, weight, height, query::monsters, direction::none);
-    if (m != 0) health -= monster[m].damage;
-    if (health < 0) health = 0;
-    draw_scene();
-    world_move(2, buffer, laser_sprite, stage.background, map);
+    play_step(buffer);
   }
   if (di != 0) {
     world_write(buffer, map, laser_sprite);
@@ -173,7 +191,7 @@ static void end_level() {
     finalcong = 1;
     finalul = 0;
   }
-  draw_scene();
+  scene(buffer);
   highcolor_fade_in(buffer, 8);
   clear_bitmap(buffer);
   was_playing = false;
@@ -204,11 +222,7 @@ static void close_run() {
 
 static void start_level() {
   gen_mission();
-  create_world(maps[gameop.current_level]);
-  create_map(map);
-  player_x = playerf.start_x;
-  player_y = playerf.start_y;
-  draw_scene();
+  begin_level(buffer, map);
   highcolor_fade_in(buffer, 8);
   clear_bitmap(buffer);
   if (musicon) start_sample(stage.music, 255, 128, 1000, 1);

@@ -14,29 +14,30 @@ static void animate(level_object* table, int count, int delay) {
 // The screen keeps the hero where the frame began while platforms carry him,
 // so each carry moves the view: what is drawn before the platforms stays in
 // the view the frame began with, each platform is drawn right after its own
-// carry, and what follows in the view the last carry left.
+// carry, and what follows in the view the last carry left. With no buffer
+// the world steps and nothing is drawn, as a search over a level needs.
 static void behind_hero(BITMAP* buffer, BITMAP* laser_sprite, BITMAP* map) {
-  draw_backdrop(buffer, map);
+  if (buffer) draw_backdrop(buffer, map);
   world_laser();
   for (int i = 1; i <= monacc; i++) {
     move_monster(i);
     advance_frame(monster[i].frame, monster[i].bitmap->w, monster[i].w, gameop.monster_frame_delay);
   }
-  draw_monsters(buffer);
+  if (buffer) draw_monsters(buffer);
   for (int i = 1; i <= movacc; i++) {
     move_platform(i);
-    draw_platform(buffer, i);
+    if (buffer) draw_platform(buffer, i);
   }
-  draw_powerups(buffer);
+  if (buffer) draw_powerups(buffer);
   animate(powerup, pwuacc, gameop.powerup_frame_delay);
-  world_steam(buffer);
+  if (buffer) world_steam(buffer);
   age_steam();
   fall_check();
-  draw_lasers(buffer, laser_sprite);
+  if (buffer) draw_lasers(buffer, laser_sprite);
 }
 
 static void in_front_of_hero(BITMAP* buffer) {
-  draw_front(buffer);
+  if (buffer) draw_front(buffer);
   animate(illuzionary, illacc, gameop.animation_frame_delay);
   animate(animation, anmacc, gameop.animation_frame_delay);
 }

@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 // Mode 1 steps the world and draws what lies behind the hero; mode 2
-// animates and draws what lies in front of him. The background argument is
-// not used: the level's own background is drawn.
+// animates and draws what lies in front of him. With a null buffer nothing
+// is drawn. The background argument is not used: the level's own background
+// is drawn.
 void world_move(int mode, BITMAP* buffer, BITMAP* laser_sprite, BITMAP* background, BITMAP* map);

@@ -10,7 +10,7 @@
 #include "world/level_file.h"
 #include "world/level_release.h"
 #include "world/rules.h"
-#include "world_state.h"
+#include "world/world_state.h"
 
 static const char level_name[] = "level.txt";
 static int hero_w, hero_h;
