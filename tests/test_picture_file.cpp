@@ -159,10 +159,17 @@ std::vector<good_case> good_cases() {
        {red, green, -1, blue}},
       // A pixel past the end of its row is dropped, not written over the
       // first of the row below (bottom-left) or past the picture: ImageMagick
-      // ends each row of an odd-width picture with one pixel too many.
+      // writes each row of an odd-width picture as long as the row of a plain
+      // one, up to three pixels too long.
       {"8 bits run-length, each row one pixel long",
        {40, 2, 2, 8, 1, four_colours, "\1\2\1\3\1\0\0\0\1\0\1\1\1\3\0\1"s},
        {red, green, blue, white}},
+      {"8 bits run-length, each row two pixels long",
+       {40, 2, 2, 8, 1, four_colours, "\1\1\1\3\2\0\0\0\1\2\1\1\2\3\0\1"s},
+       {blue, green, green, white}},
+      {"8 bits run-length, a row of three as they are, three pixels long",
+       {40, 3, 2, 8, 1, four_colours, "\0\6\1\2\3\0\0\0\0\0\3\2\0\1"s},
+       {blue, blue, green, blue}},
       {"8 bits run-length, a run past the end of its row",
        {40, 2, 2, 8, 1, four_colours, "\3\1\0\0\2\2\0\1"s}, {blue, blue, green, green}},
       {"8 bits run-length, pixels as they are past the end of their row",
@@ -174,10 +181,10 @@ std::vector<good_case> good_cases() {
       {"8 bits run-length, a run after a jump to the end of its row",
        {40, 2, 2, 8, 1, four_colours, "\1\1\0\2\1\0\1\3\0\0\2\2\0\1"s},
        {blue, blue, green, red}},
-      // Two pixels or more past the end end the row, as they do in the
-      // library's loader: what follows is the next row.
-      {"8 bits run-length, a run far past the end of its row",
-       {40, 2, 2, 8, 1, four_colours, "\5\1\2\2\0\1"s}, {blue, blue, green, green}},
+      // Only the end mark ends a row, however far past its end it runs.
+      {"8 bits run-length, runs far past the end of their row",
+       {40, 2, 2, 8, 1, four_colours, "\xFF\1\xFF\2\0\2\xFF\0\2\3\0\0\2\2\0\1"s},
+       {blue, blue, green, green}},
       {"4 bits run-length", {40, 2, 2, 4, 2, four_colours, "\2\x23\0\0\2\x01\0\1"s},
        {red, green, blue, white}},
       {"4 bits run-length, a run past the end of its row",

@@ -11,14 +11,17 @@ bool walk_rle(std::FILE* f, const bmp_layout& l, BITMAP* indices) {
     byte = std::fgetc(f);
     return byte != EOF;
   };
+  // Once past the row's end the position stays there: nothing more of the
+  // row is written, however long the stream makes it.
   int line = l.h - 1, pos = 0;
+  auto move = [&](int right) { pos = std::min(pos + right, l.w); };
   // `count` pixels from `pos` on, alternately `a` and `b`; those past the
   // row's end are dropped.
   auto put = [&](int count, int a, int b) {
     if (indices)
       for (int x = pos; x < std::min(pos + count, l.w); x++)
         indices->line[line][x] = static_cast<unsigned char>((x - pos) % 2 ? b : a);
-    pos += count;
+    move(count);
   };
   bool picture_end = false;
   while (!picture_end) {
@@ -40,7 +43,7 @@ bool walk_rle(std::FILE* f, const bmp_layout& l, BITMAP* indices) {
       } else if (value == 2) {
         int right = 0, down = 0;
         if (!take(right) || !take(down)) return false;
-        pos += right;
+        move(right);
         line -= down;
       } else {
         // Pixels as they are: RLE8 pads them to a whole word, RLE4 reads
@@ -58,7 +61,6 @@ bool walk_rle(std::FILE* f, const bmp_layout& l, BITMAP* indices) {
           pixels -= here;
         }
       }
-      if (pos - 1 > l.w) line_end = true;
     }
     line--;
     if (line < 0) picture_end = true;
