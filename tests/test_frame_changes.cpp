@@ -167,6 +167,37 @@ TEST(FrameChanges, ScreenAndShownEqualTheFrameAfterAPresent) {
     }
 }
 
+// A picture of another size than the screen, presented whole (a briefing, a
+// menu background), shows its top-left 640x480 part, and black beside and
+// below it when it is smaller: on every kind of screen, and in the record.
+TEST(FrameChanges, APictureOfAnotherSizeShowsClippedOnBlack) {
+  bitmap_ptr first = numbered_frame();
+  const box sizes[] = {{0, 0, 800, 600}, {0, 0, 320, 240}, {0, 0, 700, 400}, {0, 0, 600, 520}, {0, 0, 1, 1}};
+  for (int depth : {16, 32})
+    for (int scale = 1; scale <= 2; scale++)
+      for (const box& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.w << "x" << size.h << " at " << scale << "x on a " << depth
+                                        << "-bit screen");
+        screen_kit kit{{scale, 5 * scale, 3 * scale}, depth};
+        clear_to_color(kit.screen.get(), off_picture);
+        bitmap_ptr shown = numbered_frame();
+        send_area(shown.get(), kit.target(), {0, 0, screen_w, screen_h});
+        bitmap_ptr picture = new_bitmap(size.w, size.h);
+        for (int y = 0; y < size.h; y++)
+          for (int x = 0; x < size.w; x++) pixel(picture.get(), x, y) = static_cast<uint16_t>(7 + x * 3 + y * 1000);
+        bitmap_ptr expected = new_bitmap(screen_w, screen_h);
+        clear_bitmap(expected.get());
+        blit(picture.get(), expected.get(), 0, 0, 0, 0, size.w, size.h);
+        present_changes(picture.get(), shown.get(), kit.target());
+        expect_same(shown.get(), expected.get());
+        expect_screen_shows(kit, expected.get());
+        // The scripted machine's screen, its own record.
+        bitmap_ptr on_screen = numbered_frame();
+        present_changes(picture.get(), on_screen.get(), {on_screen.get(), nullptr, {1, 0, 0}});
+        expect_same(on_screen.get(), expected.get());
+      }
+}
+
 // Where the library may keep the channels: red and blue either way round
 // in 16 and in 32 bits, and a 32-bit colour with its channels higher up.
 struct places {

@@ -45,6 +45,39 @@ TEST(PictureFile, ReadsWhatTheLibraryReads) {
   destroy_bitmap(theirs);
 }
 
+// RLE pictures are read by the game itself; where the library's loader stays
+// inside the picture, both give the same pixels: colours through a full
+// palette (the mask colour among them), runs, pixels as they are, jumps,
+// rows ended early, an odd width.
+TEST(PictureFile, ReadsRunLengthPicturesAsTheLibraryDoes) {
+  scoped_workdir dir(false);
+  std::string palette;
+  for (int i = 0; i < 256; i++)
+    palette += i == 255 ? "\xFF\0\xFF\0"s
+                        : std::string{static_cast<char>(i), static_cast<char>(255 - i),
+                                      static_cast<char>(i * 7), '\0'};
+  const bmp_spec files[] = {
+      {40, 7, 5, 8, 1, palette,
+       "\3\xC8\0\4\1\2\xFE\xFF\0\0"      // bottom row: a run, four pixels as they are
+       "\0\3\x09\x0A\x0B\0\4\0\0\0"      // three as they are, padded, and a run
+       "\2\7\0\2\3\0\2\xFA\0\0"          // a run, a jump right, a run
+       "\0\2\1\1\3\x80\0\0\0\1"s},       // a jump right and up a row, a run, the end
+      {40, 5, 3, 4, 2, palette.substr(0, 64),
+       "\5\x12\0\0"                        // bottom row: a run of two colours
+       "\0\5\x34\x56\x70\0\0\0"            // five as they are, in two words
+       "\0\2\2\0\3\xF0\0\1"s},             // a jump right, a run, the end
+  };
+  for (const bmp_spec& file : files) {
+    SCOPED_TRACE(file.bits);
+    write_file("rle.bmp", bmp_file(file));
+    BITMAP* ours = load_picture("rle.bmp");
+    BITMAP* theirs = load_bitmap("rle.bmp", nullptr);
+    expect_same_pixels(ours, theirs);
+    destroy_bitmap(ours);
+    destroy_bitmap(theirs);
+  }
+}
+
 TEST(PictureFile, ShippedBackgroundsAndOtherFiles) {
   std::string background = (content_dir() / "data/levels/1/background.bmp").string();
   BITMAP* ours = load_picture(background.c_str());
@@ -124,8 +157,38 @@ std::vector<good_case> good_cases() {
       {"8 bits run-length, a jump and pixels as they are",
        {40, 4, 2, 8, 1, four_colours, "\0\2\1\0\0\3\2\3\2\5\0\0\1\0\1\1\2\2\0\1"s},
        {red, green, -1, blue}},
+      // A pixel past the end of its row is dropped, not written over the
+      // first of the row below (bottom-left) or past the picture: ImageMagick
+      // writes each row of an odd-width picture as long as the row of a plain
+      // one, up to three pixels too long.
+      {"8 bits run-length, each row one pixel long",
+       {40, 2, 2, 8, 1, four_colours, "\1\2\1\3\1\0\0\0\1\0\1\1\1\3\0\1"s},
+       {red, green, blue, white}},
+      {"8 bits run-length, each row two pixels long",
+       {40, 2, 2, 8, 1, four_colours, "\1\1\1\3\2\0\0\0\1\2\1\1\2\3\0\1"s},
+       {blue, green, green, white}},
+      {"8 bits run-length, a row of three as they are, three pixels long",
+       {40, 3, 2, 8, 1, four_colours, "\0\6\1\2\3\0\0\0\0\0\3\2\0\1"s},
+       {blue, blue, green, blue}},
+      {"8 bits run-length, a run past the end of its row",
+       {40, 2, 2, 8, 1, four_colours, "\3\1\0\0\2\2\0\1"s}, {blue, blue, green, green}},
+      {"8 bits run-length, pixels as they are past the end of their row",
+       {40, 2, 2, 8, 1, four_colours, "\0\3\2\3\1\0\0\0\2\1\0\1"s},
+       {green, green, blue, white}},
+      {"8 bits run-length, two runs longer than their row",
+       {40, 2, 2, 8, 1, four_colours, "\1\1\2\3\0\0\2\2\0\1"s}, {blue, blue, green, white}},
+      // The pixel jumped over keeps colour 0.
+      {"8 bits run-length, a run after a jump to the end of its row",
+       {40, 2, 2, 8, 1, four_colours, "\1\1\0\2\1\0\1\3\0\0\2\2\0\1"s},
+       {blue, blue, green, red}},
+      // Only the end mark ends a row, however far past its end it runs.
+      {"8 bits run-length, runs far past the end of their row",
+       {40, 2, 2, 8, 1, four_colours, "\xFF\1\xFF\2\0\2\xFF\0\2\3\0\0\2\2\0\1"s},
+       {blue, blue, green, green}},
       {"4 bits run-length", {40, 2, 2, 4, 2, four_colours, "\2\x23\0\0\2\x01\0\1"s},
        {red, green, blue, white}},
+      {"4 bits run-length, a run past the end of its row",
+       {40, 2, 2, 4, 2, four_colours, "\3\x23\0\0\2\x01\0\1"s}, {red, green, blue, white}},
       // Five pixels as they are take two words.
       {"4 bits run-length, pixels as they are",
        {40, 6, 2, 4, 2, four_colours, "\6\x23\0\0\0\5\x01\x23\x20\0\0\1"s},
@@ -194,15 +257,16 @@ std::vector<lie> lies() {
        bmp_file({40, 2, -2, 8, 0, four_colours, "\2\3\0\0\0\1\0\0"s})},
       {"8 bits behind a version-5 header",
        bmp_file({124, 2, 2, 8, 0, four_colours, "\2\3\0\0\0\1\0\0"s})},
-      {"run past the end of its row", rle8(2, "\3\1\0\0\2\1\0\1"s)},
-      {"pixels as they are past the end of their row", rle8(2, "\0\3\1\1\1\0\0\0\0\1"s)},
-      {"two runs longer than their row", rle8(2, "\1\1\2\1\0\0\2\1\0\1"s)},
-      {"run after a jump to the end of its row", rle8(2, "\1\1\0\2\1\0\1\1\0\1"s)},
       {"jump below the bottom row, then a run", rle8(2, "\0\2\0\3\1\1\0\1"s)},
       {"jump below the bottom row, then pixels as they are",
        rle8(2, "\0\2\0\3\0\3\1\1\1\0\0\1"s)},
       {"run-length stream cut short", rle8(2, "\2\1\0\0\2"s)},
       {"run-length stream cut inside a jump", rle8(2, "\2\1\0\0\0\2\1"s)},
+      {"run-length stream cut inside pixels as they are", rle8(2, "\2\1\0\0\0\4\1\1"s)},
+      {"4-bit run-length stream cut inside pixels as they are",
+       bmp_file({40, 2, 2, 4, 2, four_colours, "\2\x23\0\0\0\5\x01\x23"s})},
+      {"4-bit run below the bottom row",
+       bmp_file({40, 2, 2, 4, 2, four_colours, "\0\2\0\3\2\x01\0\1"s})},
       {"run-length stream without an end", rle8(4, "\2\1\0\0"s)},
       {"run-length top-down", rle8(-2, "\2\1\0\0\2\1\0\1"s)},
       {"run-length of 24 bits", bmp_file({40, 2, 2, 24, 1, "", "\2\1\0\0\2\1\0\1"s})},

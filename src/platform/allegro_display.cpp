@@ -9,6 +9,7 @@
 #include <allegro.h>
 #include <xalleg.h>
 
+#include "platform/allegro_x11.h"
 #include "platform/backend.h"
 #include "platform/folders.h"
 #include "platform/frame_changes.h"
@@ -87,8 +88,19 @@ static present_target target{nullptr, nullptr, {1, 0, 0}};
 
 static bool graphics_set = false;
 
+// Runs work that speaks to X, unless the display is lost (allegro_x11.h);
+// false when it is.
+template <typename Work>
+static bool with_display(Work work) {
+  return on_display([](void* w) { (*static_cast<Work*>(w))(); }, &work);
+}
+
+static void leave_graphics() {
+  with_display([] { set_gfx_mode(GFX_TEXT, 0, 0, 0, 0); });
+}
+
 static void fail_start(const char* what) {
-  if (graphics_set) set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
+  if (graphics_set) leave_graphics();
   // The library leaves its reason empty when no system driver starts, which
   // on this desktop means there is no display to open.
   const char* reason = allegro_error[0] ? allegro_error : "no display or system driver available";
@@ -163,19 +175,16 @@ static void open_display() {
   if (place.scale > 1 && !target.scaled) place = {1, (screen->w - screen_w) / 2, (screen->h - screen_h) / 2};
 }
 
-// Sends the whole of a 640x480 picture to the screen at its place and scale.
-static void send(BITMAP* picture) { send_area(picture, target, {0, 0, screen_w, screen_h}); }
-
 // Opens the display the player now wants, shows the last frame in it and
 // remembers the choice.
 static void change_display() {
   focus_settles_at_ms = LLONG_MAX;
-  open_display();
+  with_display(open_display);
   // The old window took the keyboard with it: a key let go during the switch
   // (the F10 or F11 itself) is never reported up, and would hold off its next
   // press.
   input_reset();
-  send(shown);
+  with_display([] { send_area(shown, target, {0, 0, screen_w, screen_h}); });
   focus_settles_at_ms = now_ms() + switch_settle_ms;
   if (save_wanted) save_wanted(wanted);
 }
@@ -200,19 +209,23 @@ void platform_start() {
   // the library down inside the signal and hang or crash on its locks; these
   // replace them for the rest of the program.
   platform_catch_quit_signals();
+  // Without its X server the game leaves as when its window is closed.
+  watch_for_lost_display(close_pressed);
   // After the library, so that a warning about the player's folder reaches
   // a player who started the game from the desktop's menu.
   start_folders();
-  if (get_desktop_resolution(&desktop_w, &desktop_h) != 0) {
-    desktop_w = screen_w;
-    desktop_h = screen_h;
-  }
+  with_display([] {
+    if (get_desktop_resolution(&desktop_w, &desktop_h) != 0) {
+      desktop_w = screen_w;
+      desktop_h = screen_h;
+    }
+  });
   largest_window = largest_window_scale(desktop_w, desktop_h);
   if (take_wanted) wanted = take_wanted();
   // A scale remembered on a larger desktop shrinks to what this one holds.
   if (wanted.window_scale < 1 || wanted.window_scale > largest_window)
     wanted.window_scale = largest_window;
-  open_display();
+  with_display(open_display);
   shown = create_bitmap(screen_w, screen_h);
   if (!shown) {
     ustrzcpy(allegro_error, ALLEGRO_ERROR_SIZE, "Not enough memory");
@@ -227,10 +240,12 @@ void platform_start_devices() {
   // The library's keyboard opens an input method, which reads the desktop
   // locale's compose table: the longest step of start-up, so it comes after
   // the first frame.
-  if (install_keyboard() != 0) fail_start("Could not install the keyboard");
-  // Every press is recorded as it happens: a key let go before the next
-  // pass still counts.
-  keyboard_lowlevel_callback = key_event;
+  with_display([] {
+    if (install_keyboard() != 0) fail_start("Could not install the keyboard");
+    // Every press is recorded as it happens: a key let go before the next
+    // pass still counts.
+    keyboard_lowlevel_callback = key_event;
+  });
   // A pad plugged in before start-up plays as the keyboard does; without one
   // nothing changes.
   install_joystick(JOY_TYPE_AUTODETECT);
@@ -240,7 +255,9 @@ void platform_start_devices() {
   start_ticks();
 }
 
-void platform_present(BITMAP* frame) { present_changes(frame, shown, target); }
+void platform_present(BITMAP* frame) {
+  with_display([frame] { present_changes(frame, shown, target); });
+}
 
 // The screen already shows it.
 void platform_present_unchanged() {}
@@ -248,7 +265,7 @@ void platform_present_unchanged() {}
 BITMAP* platform_frame_shown() { return shown; }
 
 void platform_blackout() {
-  clear_bitmap(screen);
+  with_display([] { clear_bitmap(screen); });
   clear_bitmap(shown);
 }
 
@@ -293,18 +310,15 @@ void platform_wait_input() {
 }
 
 void platform_wait_retrace() {
-  // The X11 driver has no real retrace to wait for; the tick paces the fades
-  // at the same rate a monitor would.
-  if (gfx_driver && gfx_driver->vsync) {
-    vsync();
-  } else {
-    platform_wait_tick();
-  }
+  // Without a retrace to wait for, the tick paces the fades at the same rate
+  // a monitor would.
+  if (!(gfx_driver && gfx_driver->vsync && with_display([] { vsync(); }))) platform_wait_tick();
 }
 
 void platform_message(const char* text) {
   std::fprintf(stderr, "%s\n", text);
-  allegro_message("%s\n", text);
+  // The library shows it in a window of its own, on the display.
+  if (!display_lost()) allegro_message("%s\n", text);
 }
 
-void platform_leave_graphics() { set_gfx_mode(GFX_TEXT, 0, 0, 0, 0); }
+void platform_leave_graphics() { leave_graphics(); }

@@ -1,30 +1,15 @@
 // The keys that belong to the desktop rather than to a screen of the game:
 // F11 switches between fullscreen and a window, F10 steps the window's
-// scale, F12 takes a screenshot (into the pictures folder of folders.h).
+// scale, F12 takes a screenshot (screenshots.h).
 #include <allegro.h>
 
-#include <cstdio>
 #include <iterator>
 
 #include "platform/backend.h"
 #include "platform/controls.h"
-#include "platform/folders.h"
 #include "platform/input.h"
 #include "platform/platform.h"
-
-static void save_screenshot(BITMAP* picture) {
-  char name[32];
-  for (int n = 1; n < 10000; n++) {
-    std::snprintf(name, sizeof name, "screenshot%d.bmp", n);
-    const file_path path = picture_file(name);
-    if (!path.text[0]) return;
-    if (!exists(path.text)) {
-      if (save_bitmap(path.text, picture, nullptr) != 0)
-        std::fprintf(stderr, "Warning : Could not write %s\n", path.text);
-      return;
-    }
-  }
-}
+#include "platform/screenshots.h"
 
 // Whether a desktop key went down since the last pass.
 static bool fresh_press(desktop_key k) {

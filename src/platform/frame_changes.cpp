@@ -38,15 +38,15 @@ int last_difference(row a, row b, int start, int w) {
   return x;
 }
 
-bool same_row(BITMAP* frame, BITMAP* shown, int y) {
-  return std::memcmp(frame->line[y], shown->line[y], static_cast<std::size_t>(frame->w) * 2) == 0;
+bool same_row(BITMAP* frame, BITMAP* shown, int y, int w) {
+  return std::memcmp(frame->line[y], shown->line[y], static_cast<std::size_t>(w) * 2) == 0;
 }
 
 // The last row from `from` to before `end` that differs; the one before
 // `from` if none does.
-int last_changed_row(BITMAP* frame, BITMAP* shown, int from, int end) {
+int last_changed_row(BITMAP* frame, BITMAP* shown, int from, int end, int w) {
   int y = end - 1;
-  while (y >= from && same_row(frame, shown, y)) y--;
+  while (y >= from && same_row(frame, shown, y, w)) y--;
   return y;
 }
 
@@ -74,12 +74,12 @@ void add_area(frame_changes& changes, const frame_area& next) {
 
 void find_changes(BITMAP* frame, BITMAP* shown, frame_changes& changes) {
   changes.count = 0;
-  const int w = frame->w;
-  for (int top = 0; top < frame->h; top += change_band_rows) {
-    int bottom = top + change_band_rows < frame->h ? top + change_band_rows : frame->h;
+  const int w = std::min(frame->w, screen_w), h = std::min(frame->h, screen_h);
+  for (int top = 0; top < h; top += change_band_rows) {
+    int bottom = std::min(top + change_band_rows, h);
     int first = -1, last = -1, left = w, right = -1;
     for (int y = top; y < bottom; y++) {
-      if (same_row(frame, shown, y)) continue;
+      if (same_row(frame, shown, y, w)) continue;
       if (first < 0) first = y;
       last = y;
       // Only the columns outside what the band already sends need a look.
@@ -89,7 +89,7 @@ void find_changes(BITMAP* frame, BITMAP* shown, frame_changes& changes) {
       right = last_difference(a, b, right + 1, w);
       // A band sent from edge to edge needs only its last changed row.
       if (left == 0 && right == w - 1) {
-        last = last_changed_row(frame, shown, y + 1, bottom);
+        last = last_changed_row(frame, shown, y + 1, bottom, w);
         break;
       }
     }
@@ -115,6 +115,20 @@ BITMAP* make_scaled_band(int depth, int scale) {
   return create_bitmap_ex(depth, screen_w * scale, scaled_band_rows * scale);
 }
 
+// A picture narrower or lower than the screen leaves the rest of it black:
+// the parts right of it and below it are cleared, in the record and on the
+// screen.
+static void clear_beside(BITMAP* picture, BITMAP* shown, const present_target& target) {
+  const frame_area beside[] = {
+      {picture->w, 0, screen_w - picture->w, std::min(picture->h, screen_h)},
+      {0, picture->h, screen_w, screen_h - picture->h}};
+  for (const frame_area& a : beside) {
+    if (a.w <= 0 || a.h <= 0) continue;
+    rectfill(shown, a.x, a.y, a.x + a.w - 1, a.y + a.h - 1, 0);
+    if (shown != target.screen) send_area(shown, target, a);
+  }
+}
+
 void present_changes(BITMAP* frame, BITMAP* shown, const present_target& target) {
   frame_changes changes;
   find_changes(frame, shown, changes);
@@ -123,4 +137,5 @@ void present_changes(BITMAP* frame, BITMAP* shown, const present_target& target)
     send_area(frame, target, a);
     if (shown != target.screen) blit(frame, shown, a.x, a.y, a.x, a.y, a.w, a.h);
   }
+  clear_beside(frame, shown, target);
 }

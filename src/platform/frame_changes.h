@@ -41,11 +41,13 @@ struct present_target {
 constexpr int scaled_band_rows = 48;
 BITMAP* make_scaled_band(int depth, int scale);
 
-// The parts of the 16-bit 640x480 `frame` that differ from `shown`; none
-// when they are alike.
+// A frame is any 16-bit picture: the screen shows its top-left 640x480, and
+// black right of and below a smaller one.
+// The parts of the `frame` on the screen that differ from the 640x480
+// `shown`; none when they are alike.
 void find_changes(BITMAP* frame, BITMAP* shown, frame_changes& changes);
-// Sends one part of a 640x480 picture to the target at its place and scale.
+// Sends one part of a picture to the target at its place and scale.
 void send_area(BITMAP* picture, const present_target& target, const frame_area& area);
 // Sends what changed to the target and copies it into `shown`, which then
-// equals the frame; `shown` may be the target's own screen.
+// shows what the screen does; `shown` may be the target's own screen.
 void present_changes(BITMAP* frame, BITMAP* shown, const present_target& target);

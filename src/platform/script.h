@@ -32,8 +32,9 @@ int platform_script_passes();
 
 // Frames presented since the program started (each present and blackout).
 int platform_frames_presented();
-// Calls `watcher` with every frame as it is presented (with the screen after
-// a blackout), so that a test can see each one; nullptr to stop.
+// Calls `watcher` with every frame right after it is presented, when the
+// screen shows it (with the screen after a blackout), so that a test can see
+// each one; nullptr to stop.
 void platform_watch_presents(void (*watcher)(BITMAP* frame));
 
 // What a watcher sees of one sample that is started or stopped; a stop

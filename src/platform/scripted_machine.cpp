@@ -35,11 +35,11 @@ void platform_watch_presents(void (*watcher)(BITMAP* frame)) { present_watcher =
 
 void platform_present(BITMAP* frame) {
   frames_presented++;
-  if (present_watcher) present_watcher(frame);
   // The screen is its own record of the frame shown, and takes only what
   // changed, as the real display does: every test that looks at the screen
   // checks that nothing changed is left out.
   present_changes(frame, screen, {screen, nullptr, {1, 0, 0}});
+  if (present_watcher) present_watcher(frame);
 }
 
 void platform_present_unchanged() {

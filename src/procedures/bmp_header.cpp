@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "procedures/bmp_rle.h"
+
 namespace {
 
 std::uint32_t little(const unsigned char* p, int bytes) {
@@ -24,55 +26,6 @@ int bit_field_bytes(const unsigned char* masks) {
   if (blue == 0x001f && (red == 0x7c00 || red == 0xf800)) return 2;
   if (blue == 0x0000ff && red == 0xff0000) return 4;
   return 0;
-}
-
-// Walks an RLE stream exactly as the library's loader does, and refuses it
-// when a run would write outside the picture (the loader does not look) or
-// the stream runs past the end of the file (the loader reads on regardless).
-bool rle_fits(std::FILE* f, const bmp_layout& l, long length, bool four_bit) {
-  if (std::fseek(f, l.data_at, SEEK_SET) != 0) return false;
-  long left = length - l.data_at;
-  auto take = [&](int& byte) {
-    if (left-- <= 0) return false;
-    byte = std::fgetc(f);
-    return byte != EOF;
-  };
-  auto skip = [&](long bytes) {
-    left -= bytes;
-    return left >= 0 && std::fseek(f, bytes, SEEK_CUR) == 0;
-  };
-  int line = l.h - 1;
-  bool picture_end = false;
-  while (!picture_end) {
-    int pos = 0;
-    bool line_end = false;
-    while (!line_end && !picture_end) {
-      int count = 0, value = 0;
-      if (!take(count) || !take(value)) return false;
-      if (count > 0) {
-        if (line < 0 || pos + count > l.w) return false;
-        pos += count;
-      } else if (value == 0) {
-        line_end = true;
-      } else if (value == 1) {
-        picture_end = true;
-      } else if (value == 2) {
-        int right = 0, down = 0;
-        if (!take(right) || !take(down)) return false;
-        pos += right;
-        line -= down;
-      } else {
-        if (line < 0 || pos + value > l.w) return false;
-        pos += value;
-        // Absolute pixels: RLE8 pads them to a whole word, RLE4 reads words.
-        if (!skip(four_bit ? (value + 3) / 4 * 2 : value + value % 2)) return false;
-      }
-      if (pos - 1 > l.w) line_end = true;
-    }
-    line--;
-    if (line < 0) picture_end = true;
-  }
-  return true;
 }
 
 // The depths and compressions each form may have: the library reads 1, 4, 8,
@@ -137,8 +90,8 @@ bool check_bmp(std::FILE* f, bmp_layout& l) {
     return false;
   l.h = static_cast<int>(height);
   if (!form_known(l, head, got)) return false;
-  if (l.compression == bmp_rle8 || l.compression == bmp_rle4)
-    return rle_fits(f, l, length, l.compression == bmp_rle4);
+  l.file_length = length;
+  if (l.compression == bmp_rle8 || l.compression == bmp_rle4) return walk_rle(f, l, nullptr);
   l.row_bytes = (static_cast<long>(l.w) * l.bits + 31) / 32 * 4;
   return l.data_at + l.row_bytes * l.h <= length;
 }

@@ -14,6 +14,7 @@ struct bmp_layout {
   int compression;     // one of the bmp_* forms below
   long data_at;        // where the library's loader (and ours) reads pixels
   long row_bytes;      // of plain and bit-field rows
+  long file_length;
   bool library_reads;  // the library's loader reads this form; if not, it is
                        // plain 24 bits, which only our own reader takes
 };
