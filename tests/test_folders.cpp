@@ -4,8 +4,10 @@
 // temporary folder; the machine's HOME and XDG variables play no part.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -171,6 +173,37 @@ TEST_F(Folders, ScreenshotsGoToThePicturesFolderThatExists) {
     const std::string expected = c.pictures[0] ? (fs::path(home) / c.pictures).string() : chosen.player;
     EXPECT_EQ(chosen.pictures, expected) << c.label;
     EXPECT_FALSE(chosen.no_pictures_folder) << c.label;
+  }
+}
+
+// The desktop's file of folders may be anything: the game neither waits on
+// it nor spins, and takes ~/Pictures instead.
+TEST_F(Folders, AFolderListThatCannotBeReadLeavesThePicturesFolder) {
+  install();
+  fast_death_tests fast;
+  const fs::path dirs = fs::path(home) / ".config/user-dirs.dirs";
+  struct list_case {
+    const char* label;
+    std::function<void()> arrange;
+  };
+  const list_case cases[] = {
+      {"a FIFO", [&] { ASSERT_EQ(mkfifo(dirs.c_str(), 0666), 0); }},
+      {"a folder", [&] { fs::create_directory(dirs); }},
+      {"a link to a file whose reads fail", [&] { fs::create_symlink("/proc/self/mem", dirs); }},
+  };
+  for (const list_case& c : cases) {
+    SCOPED_TRACE(c.label);
+    fs::remove_all(home);
+    fs::create_directories(fs::path(home) / ".config");
+    fs::create_directories(fs::path(home) / "Pictures");
+    c.arrange();
+    EXPECT_EXIT(
+        {
+          alarm(10);
+          game_folders chosen = choose_folders({program.c_str(), nullptr, nullptr, home.c_str()});
+          std::exit(chosen.pictures == fs::path(home) / "Pictures" ? 0 : 2);
+        },
+        testing::ExitedWithCode(0), "");
   }
 }
 

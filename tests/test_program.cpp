@@ -125,14 +125,6 @@ TEST(Program, ASwitchInTheOptionsIsWrittenAtOnce) {
   }
 }
 
-// A fatal error ends the program with status 1; whether it saved first is
-// seen in the folder afterwards, so the child must share it.
-struct fast_death_tests {
-  std::string style = GTEST_FLAG_GET(death_test_style);
-  fast_death_tests() { GTEST_FLAG_SET(death_test_style, "fast"); }
-  ~fast_death_tests() { GTEST_FLAG_SET(death_test_style, style); }
-};
-
 void run_menu_to_its_end(std::initializer_list<const char*> words) {
   auto keys = key_script(words);
   platform_run_script(keys.data(), static_cast<int>(keys.size()), true);

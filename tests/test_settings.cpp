@@ -1,10 +1,12 @@
 // "SETTINGS.txt" and "save.sav": what the game reads back, what it writes,
 // and that a missing, garbled or unwritable file never costs more than itself.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -390,20 +392,38 @@ TEST_F(Settings, ReadOnlyFolderRewritesOnlyAWritableFileInPlace) {
   chmod(dir.path.c_str(), 0755);
 }
 
+// The child may write no more than a few bytes to a file: the disk is full
+// for it. Its warning goes through a pipe, which the limit does not bound,
+// and on to stderr (a file) once the limit is lifted.
+void save_settings_on_a_full_disk() {
+  int ends[2];
+  const int err = dup(2);
+  if (pipe(ends) != 0 || err < 0 || dup2(ends[1], 2) < 0) std::exit(3);
+  struct rlimit limit;
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const struct rlimit few_bytes = {8, limit.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  if (setrlimit(RLIMIT_FSIZE, &few_bytes) != 0) std::exit(4);
+  save_settings();
+  setrlimit(RLIMIT_FSIZE, &limit);
+  dup2(err, 2);
+  close(ends[1]);
+  char told[512];
+  ssize_t length = read(ends[0], told, sizeof told);
+  if (length > 0 && write(2, told, length) != length) std::exit(5);
+  std::exit(0);
+}
+
+// The old file survives the write that fails.
 TEST_F(Settings, AFullDiskIsReportedAndTheGameGoesOn) {
-  fs::create_symlink("/dev/full", "SETTINGS.txt");
-  ASSERT_EQ(chmod(dir.path.c_str(), 0555), 0);
-  // The game would make its temporary file beside /dev/full: the child
-  // must not be able to.
-  EXPECT_EXIT(write_into_read_only_folder(
-                  [] {
-                    if (access("/dev", W_OK) == 0) std::exit(5);
-                    save_settings();
-                  },
-                  [] { return fs::is_symlink("SETTINGS.txt"); }),
-              testing::ExitedWithCode(0),
-              "^Warning : Could not write SETTINGS\\.txt: No space left on device\n$");
-  chmod(dir.path.c_str(), 0755);
+  write_file("SETTINGS.txt", "1\n1\n");
+  musicon = 0;
+  soundon = 1;
+  fast_death_tests fast;
+  EXPECT_EXIT(save_settings_on_a_full_disk(), testing::ExitedWithCode(0),
+      "^Warning : Could not write SETTINGS\\.txt: No space left on device\n$");
+  EXPECT_EQ(read_file("SETTINGS.txt"), "1\n1\n");
+  EXPECT_EQ(folder_listing(), std::vector<std::string>{"SETTINGS.txt"});
 }
 
 }  // namespace

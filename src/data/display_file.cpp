@@ -2,10 +2,8 @@
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
-#include "data/settings.h"
-#include "platform/folders.h"
+#include "platform/player_files.h"
 #include "platform/scale.h"
 
 static const char display_name[] = "DISPLAY.txt";
@@ -54,13 +52,9 @@ bool parse_display(const char* text, std::size_t length, display_choice& choice)
 
 display_choice take_display() {
   display_choice choice = default_display;
-  const file_path path = user_file(display_name);
-  if (!path.text[0]) return choice;
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.text, "rb"), std::fclose);
-  if (!file) return choice;
-  // Twice what the game writes: a longer file is refused for what follows.
-  char text[64];
-  parse_display(text, std::fread(text, 1, sizeof text, file.get()), choice);
+  file_text text;
+  if (read_player_file(display_name, text) == file_state::read)
+    parse_display(text.bytes, text.length, choice);
   return choice;
 }
 

@@ -12,6 +12,7 @@ constexpr display_choice default_display{0, false};
 // Reads the file's text, exactly as save_display writes it; false for
 // anything else, with `choice` untouched.
 bool parse_display(const char* text, std::size_t length, display_choice& choice);
-// The remembered choice; the defaults when the file is missing or damaged.
+// The remembered choice; the defaults when the file is missing, damaged or
+// unreadable.
 display_choice take_display();
 void save_display(const display_choice& choice);

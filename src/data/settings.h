@@ -12,16 +12,6 @@ extern int soundon;
 extern int levelmax;
 
 void take_settings();
-// Writes `text` as the player's file `name`, in the player's folder, through
-// a temporary file beside it, so that a failed write leaves the old file
-// whole; a failure costs only this write and one line on stderr.
-void replace_file(const char* name, const char* text);
 void save_settings();
 void take_save();
 void save_game();
-
-// Writes the player's file of that name (in the player's folder, folders.h)
-// whole: the text goes to a temporary file beside it that then replaces it,
-// so an interrupted write leaves the old file. A failure costs only this
-// write and one line on stderr.
-void replace_file(const char* name, const char* text);

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 
 #include "platform/platform.h"
+#include "platform/text_files.h"
 
 game_folders folders;
 
@@ -58,10 +58,6 @@ static bool install_data(const char* program, char* out) {
          join(attributes, sizeof attributes, out, "GAMEATR.txt") && is_file(attributes);
 }
 
-struct file_closer {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 // The value of XDG_PICTURES_DIR="..." as xdg-user-dirs writes it: "$HOME"
 // and a path below it, or an absolute path, with a backslash before any
 // quote or backslash in it. "$HOME" alone means the folder is turned off.
@@ -95,12 +91,16 @@ static bool recorded_pictures(const folder_facts& facts, char* out) {
                                         : folder_below(config, facts.home, ".config")) ||
       !join(dirs, sizeof dirs, config, "user-dirs.dirs"))
     return false;
-  std::unique_ptr<std::FILE, file_closer> file(std::fopen(dirs, "r"));
-  if (!file) return false;
+  file_text text;
+  if (read_text_file(dirs, text) != file_state::read) return false;
   bool found = false;
-  char line[PATH_MAX + name_room];
-  while (std::fgets(line, sizeof line, file.get()))
+  char* end = text.bytes + text.length;
+  for (char* line = text.bytes; line < end;) {
+    char* line_end = static_cast<char*>(std::memchr(line, '\n', end - line));
+    if (line_end) *line_end = '\0';
     if (pictures_value(line, facts.home, out)) found = true;
+    line = line_end ? line_end + 1 : end;
+  }
   return found;
 }
 
