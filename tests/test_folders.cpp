@@ -153,6 +153,9 @@ TEST_F(Folders, ScreenshotsGoToThePicturesFolderThatExists) {
        {"my \"shots\""}, "my \"shots\""},
       {"XDG_CONFIG_HOME's file", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "XDG_PICTURES_DIR=\"$HOME/Fotos\"\n",
        {"Bilder", "Fotos"}, "Fotos"},
+      {"line ends of another system", "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\r\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\r\n",
+       nullptr, {"Bilder", "Pictures"}, "Bilder"},
+      {"no line end at all", "XDG_PICTURES_DIR=\"$HOME/Bilder\"", nullptr, {"Bilder", "Pictures"}, "Bilder"},
   };
   // "HOME/ in a record stands for the test's home, written out in full.
   auto spelled = [this](std::string text) {

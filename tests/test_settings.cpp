@@ -55,6 +55,7 @@ TEST_F(Settings, SwitchesAreReadOrTheOnesInForceKept) {
   const settings_case cases[] = {
       {"the form the game writes", settings_form, 0, 1},
       {"both on one line", "0 1", 0, 1},
+      {"line ends of another system", "0\r\n1\r\nHere are the settings\r\n", 0, 1},
       {"any number is kept for the switch to test", "2 0\n", 2, 0},
       {"no file", nullptr, 5, 6},
       {"words instead of numbers", "on off\n", 5, 6},
@@ -83,6 +84,7 @@ TEST_F(Settings, RecordedLevelIsReadClampedOrKept) {
   const save_case cases[] = {
       {"the form the game writes", "3\n\nsome words\nHave Fun!\n", 3},
       {"only the number", "5", 5},
+      {"line ends of another system", "3\r\n\r\nHave Fun!\r\n", 3},
       {"the last level", "6\n", 6},
       {"beyond the campaign", "7\n\n", 6},
       {"no file", nullptr, 4},

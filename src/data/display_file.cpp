@@ -34,17 +34,22 @@ static bool take_number(const char*& at, const char* end, int low, int high, int
   return true;
 }
 
+// A line end as the game writes it, or as an editor of another system does.
+static bool take_line_end(const char*& at, const char* end) {
+  return take_word(at, end, "\r\n") || take_word(at, end, "\n");
+}
+
 bool parse_display(const char* text, std::size_t length, display_choice& choice) {
   const char* at = text;
   const char* end = text + length;
   int scale = 0;
   int fullscreen = 0;
-  if (!take_word(at, end, "window_scale ") ||
-      !take_number(at, end, 1, max_window_scale, scale) || !take_word(at, end, "\nfullscreen ") ||
+  if (!take_word(at, end, "window_scale ") || !take_number(at, end, 1, max_window_scale, scale) ||
+      !take_line_end(at, end) || !take_word(at, end, "fullscreen ") ||
       !take_number(at, end, 0, 1, fullscreen))
     return false;
   // The final line end may be lost to an editor; nothing else may follow.
-  if (at < end && *at == '\n') at++;
+  take_line_end(at, end);
   if (at != end) return false;
   choice = {scale, fullscreen == 1};
   return true;
