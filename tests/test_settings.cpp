@@ -147,6 +147,39 @@ TEST_F(Settings, SaveGameWritesOnlyAboveTheRecordedLevel) {
   EXPECT_EQ(levelmax, 5);
 }
 
+// Another copy of the game, playing from the same folder, records its own
+// level while this one runs: what this one writes never lowers it.
+TEST_F(Settings, SavingNeverLowersWhatTheFileRecords) {
+  struct copy_case {
+    const char* label;
+    const char* other_copy;  // what the file holds when this copy saves; null: no file
+    int level;               // the level this copy played
+    const char* file_then;   // its first line afterwards
+    int offered;             // the highest level the load-game screen offers then
+  };
+  // This copy read the file when it held nothing; a campaign of 6 levels.
+  const copy_case cases[] = {
+      {"the other copy went further", "2\n", 1, "2", 2},
+      {"the other copy went as far", "4\n", 4, "4", 4},
+      {"this copy went further", "3\n", 5, "5", 5},
+      {"the other copy's record past the campaign", "9\n", 6, "9", 6},
+      {"the other copy's file garbled", "level 3\n", 2, "2", 2},
+      {"no file", nullptr, 1, "1", 1},
+  };
+  for (const copy_case& c : cases) {
+    SCOPED_TRACE(c.label);
+    fs::remove("save.sav");
+    gameop.level_count = 6;
+    levelmax = 0;
+    if (c.other_copy) write_file("save.sav", c.other_copy);
+    gameop.current_level = c.level;
+    save_game();
+    const std::string text = read_file("save.sav");
+    EXPECT_EQ(text.substr(0, text.find('\n')), c.file_then);
+    EXPECT_EQ(levelmax, c.offered);
+  }
+}
+
 TEST_F(Settings, LeavingWithNothingRecordedWritesLevelOne) {
   levelmax = 0;
   gameop.current_level = 1;

@@ -56,16 +56,22 @@ void take_save() {
 
 void save_game() {
   if (gameop.current_level <= levelmax) return;
-  char text[256];
-  std::snprintf(text, sizeof text,
-                "%d\n\n"
-                "Voltrunner keeps the highest level you have reached above.\n"
-                "The load-game screen offers every level up to it.\n"
-                "Delete this file to start the campaign afresh.\n"
-                "Have Fun!\n",
-                gameop.current_level);
+  // Another copy of the game, playing from the same folder, may have
+  // recorded more since this one read the file: the higher level stays.
+  int recorded = 0;
+  file_state state = recorded_level(recorded);
+  if (state != file_state::unreadable && recorded < gameop.current_level) {
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "%d\n\n"
+                  "Voltrunner keeps the highest level you have reached above.\n"
+                  "The load-game screen offers every level up to it.\n"
+                  "Delete this file to start the campaign afresh.\n"
+                  "Have Fun!\n",
+                  gameop.current_level);
+    replace_file(save_name, text);
+  }
   // The level was reached in this run even if the disk refused it, so the
   // load-game screen offers it until the program ends.
-  replace_file(save_name, text);
-  levelmax = gameop.current_level;
+  levelmax = std::max(gameop.current_level, recorded);
 }

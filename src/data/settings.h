@@ -12,6 +12,10 @@ extern int soundon;
 extern int levelmax;
 
 void take_settings();
+// Written only when the player changes a switch: another copy of the game
+// sharing the folder may have written its own since this one read them.
 void save_settings();
 void take_save();
+// Records the level played when it is above the recorded one, in this run
+// and in the file; never lowers what the file records.
 void save_game();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real game under Xvfb: SIGTERM, SIGINT and SIGHUP, in the main menu and
 # in play, end the game within a second through its exit path: status 0,
-# SETTINGS.txt and save.sav written.
+# save.sav written (SETTINGS.txt only when a switch changed, which here
+# none did).
 set -uo pipefail
 source "$(dirname "$0")/xvfb.sh"
 
@@ -23,10 +24,10 @@ for where in menu play; do
     kill -"$signal" "$game_pid"
     wait_game_end 1
     [ "$game_status" -eq 0 ] || fail "SIG$signal in the $where: exit status $game_status"
-    grep -q "Here are the settings for Music and Sound!" "$work/run/SETTINGS.txt" ||
-      fail "SIG$signal in the $where: SETTINGS.txt was not written"
+    [ -e "$work/run/SETTINGS.txt" ] && fail "SIG$signal in the $where: SETTINGS.txt was written"
     [ "$(head -1 "$work/run/save.sav")" = "$level" ] ||
       fail "SIG$signal in the $where: save.sav does not record level $level"
-    echo "SIG$signal in the $where: status 0 within a second, both files written"
+    echo "SIG$signal in the $where: status 0 within a second, save.sav written"
   done
 done
+
