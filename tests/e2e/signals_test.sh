@@ -2,7 +2,7 @@
 # The real game under Xvfb: SIGTERM, SIGINT and SIGHUP, in the main menu and
 # in play, end the game within a second through its exit path: status 0,
 # save.sav written (SETTINGS.txt only when a switch changed, which here
-# none did).
+# none did). The game library's own quit keys, Ctrl+Alt+End, do the same.
 set -uo pipefail
 source "$(dirname "$0")/xvfb.sh"
 
@@ -31,3 +31,16 @@ for where in menu play; do
   done
 done
 
+fresh_runtime
+start_game
+wait_window Voltrunner > /dev/null || fail "no game window"
+wait_files_read 10 || fail "the game did not read its files"
+sleep 0.5
+xdotool mousemove 10 10
+xdotool keydown ctrl keydown alt keydown End
+sleep 0.2
+xdotool keyup End keyup alt keyup ctrl
+wait_game_end 1
+[ "$game_status" -eq 0 ] || fail "Ctrl+Alt+End: exit status $game_status"
+[ "$(head -1 "$work/run/save.sav")" = 1 ] || fail "Ctrl+Alt+End: save.sav does not record level 1"
+echo "Ctrl+Alt+End in the menu: status 0 within a second, save.sav written"
