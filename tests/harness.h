@@ -1,6 +1,7 @@
 // Test support: the game runs on the scripted machine (SYSTEM_NONE,
 // `screen` a 640x480 16-bit memory bitmap, keys and ticks from a script).
 #pragma once
+#include <gtest/gtest.h>
 #include <allegro.h>
 
 #include <cstring>
@@ -45,6 +46,15 @@ BITMAP* patterned(int w, int h, int seed = 0);
 // A short silent 8-bit mono WAV of `length` samples, written by hand since
 // the library saves no samples.
 void write_silent_wav(const std::filesystem::path& path, int length);
+
+// Death tests in a child forked from the test itself, which shares its
+// working folder and state: what the child did is seen in the folder
+// afterwards.
+struct fast_death_tests {
+  std::string style = GTEST_FLAG_GET(death_test_style);
+  fast_death_tests() { GTEST_FLAG_SET(death_test_style, "fast"); }
+  ~fast_death_tests() { GTEST_FLAG_SET(death_test_style, style); }
+};
 
 // Puts a global back as it was when the test began.
 template <typename T>

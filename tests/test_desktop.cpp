@@ -40,7 +40,7 @@ TEST(Desktop, ClosingTheMainMenuSavesAndEnds) {
   platform_run_script(keys.data(), static_cast<int>(keys.size()), true);
   main_menu_loop();
   platform_clear_quit();
-  EXPECT_TRUE(fs::exists("SETTINGS.txt"));
+  EXPECT_FALSE(fs::exists("SETTINGS.txt"));
   EXPECT_EQ(read_file("save.sav").substr(0, 3), "1\n\n");
 }
 
@@ -72,7 +72,7 @@ TEST_F(DesktopPlay, ClosingDuringADialogueSavesAndEnds) {
   platform_watch_passes(nullptr);
   platform_clear_quit();
   EXPECT_NE(dialogue_at_close, 0);
-  EXPECT_TRUE(fs::exists("SETTINGS.txt"));
+  EXPECT_FALSE(fs::exists("SETTINGS.txt"));
   EXPECT_EQ(read_file("save.sav").substr(0, 3), "1\n\n");
 }
 

@@ -1,6 +1,6 @@
 // "DISPLAY.txt": the window's scale and the fullscreen switch are read back
-// as written, and anything else (a damaged, foreign or missing file) gives
-// the defaults.
+// as written (its line ends also as another system's editor writes them),
+// and anything else (a damaged, foreign or missing file) gives the defaults.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -51,7 +51,11 @@ TEST(DisplayFile, ReadsWhatTheGameWritesAndRefusesTheRest) {
       {"the choice past the first line", "window_scale 2\nfullscreen 1\nfullscreen 0\n", defaults},
       {"both on one line", "window_scale 2 fullscreen 0\n", defaults},
       {"lines the other way round", "fullscreen 0\nwindow_scale 2\n", defaults},
-      {"line ends of another system", "window_scale 2\r\nfullscreen 0\r\n", defaults},
+      {"line ends of another system", "window_scale 2\r\nfullscreen 1\r\n", {2, true}},
+      {"line ends of another system, the last lost", "window_scale 5\r\nfullscreen 1", {5, true}},
+      {"a line end of each kind", "window_scale 3\nfullscreen 1\r\n", {3, true}},
+      {"a lone carriage return", "window_scale 2\rfullscreen 1\r", defaults},
+      {"a carriage return doubled", "window_scale 2\r\r\nfullscreen 1\n", defaults},
       {"a blank line after", "window_scale 2\nfullscreen 0\n\n", defaults},
       {"text after", "window_scale 2\nfullscreen 0\nhello\n", defaults},
       {"text after the longest form", "window_scale 16\nfullscreen 0\nhello\n", defaults},

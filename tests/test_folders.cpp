@@ -4,8 +4,10 @@
 // temporary folder; the machine's HOME and XDG variables play no part.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -90,38 +92,85 @@ TEST_F(Folders, AnInstallIsToldByTheGameFilesBesideItsBinFolder) {
 
 TEST_F(Folders, ThePlayersFolderIsXdgDataHomeElseHome) {
   install();
-  enum setting { unset, absolute, absolute_slash, relative, empty };
+  enum setting { unset, absolute, absolute_slash, relative, empty, too_long };
   struct player_case {
     const char* label;
     setting xdg, home;
     const char* player;  // below the test's root; null: no folder
+    const char* data_home_refused;
+    const char* home_refused;
   };
+  const char* not_absolute = "is not an absolute path";
+  const char* long_path = "is too long for a path";
   const player_case cases[] = {
-      {"XDG_DATA_HOME set", absolute, absolute, "xdg/voltrunner"},
-      {"XDG_DATA_HOME with a closing slash", absolute_slash, absolute, "xdg/voltrunner"},
-      {"XDG_DATA_HOME set, no HOME", absolute, unset, "xdg/voltrunner"},
-      {"XDG_DATA_HOME relative", relative, absolute, "home/.local/share/voltrunner"},
-      {"XDG_DATA_HOME empty", empty, absolute, "home/.local/share/voltrunner"},
-      {"only HOME", unset, absolute, "home/.local/share/voltrunner"},
-      {"HOME with a closing slash", unset, absolute_slash, "home/.local/share/voltrunner"},
-      {"neither", unset, unset, nullptr},
-      {"XDG_DATA_HOME relative, HOME empty", relative, empty, nullptr},
-      {"both relative", relative, relative, nullptr},
+      {"XDG_DATA_HOME set", absolute, absolute, "xdg/voltrunner", nullptr, nullptr},
+      {"XDG_DATA_HOME with a closing slash", absolute_slash, absolute, "xdg/voltrunner", nullptr,
+       nullptr},
+      {"XDG_DATA_HOME set, no HOME", absolute, unset, "xdg/voltrunner", nullptr, nullptr},
+      {"XDG_DATA_HOME relative", relative, absolute, "home/.local/share/voltrunner",
+       not_absolute, nullptr},
+      {"XDG_DATA_HOME empty", empty, absolute, "home/.local/share/voltrunner", nullptr, nullptr},
+      {"XDG_DATA_HOME too long", too_long, absolute, "home/.local/share/voltrunner", long_path,
+       nullptr},
+      {"only HOME", unset, absolute, "home/.local/share/voltrunner", nullptr, nullptr},
+      {"HOME with a closing slash", unset, absolute_slash, "home/.local/share/voltrunner", nullptr,
+       nullptr},
+      {"neither", unset, unset, nullptr, nullptr, "is not set"},
+      {"XDG_DATA_HOME relative, HOME empty", relative, empty, nullptr, not_absolute,
+       "is not set"},
+      {"both relative", relative, relative, nullptr, not_absolute, not_absolute},
+      {"both too long", too_long, too_long, nullptr, long_path, long_path},
   };
+  // Too long: with the longest name the game gives a file, past PATH_MAX.
   auto value = [this](setting s, const char* below, std::string& text) -> const char* {
-    text = s == absolute ? at(below) : s == absolute_slash ? at(below) + "/" : s == relative ? below : "";
+    text = s == absolute         ? at(below)
+           : s == absolute_slash ? at(below) + "/"
+           : s == relative       ? below
+           : s == too_long       ? at(below) + "/" + std::string(PATH_MAX - 60 - at(below).size(), 'x')
+                                 : "";
     return s == unset ? nullptr : text.c_str();
   };
   for (const player_case& c : cases) {
+    SCOPED_TRACE(c.label);
     std::string xdg_text, home_text;
     game_folders chosen =
         choose_folders({program.c_str(), value(c.xdg, "xdg", xdg_text), nullptr, value(c.home, "home", home_text)});
-    EXPECT_EQ(chosen.data, data.string()) << c.label;
-    EXPECT_EQ(chosen.player, c.player ? at(c.player) : "") << c.label;
-    EXPECT_EQ(chosen.no_player_folder, c.player == nullptr) << c.label;
+    EXPECT_EQ(chosen.data, data.string());
+    EXPECT_EQ(chosen.player, c.player ? at(c.player) : "");
+    EXPECT_EQ(chosen.no_player_folder, c.player == nullptr);
+    EXPECT_STREQ(chosen.data_home_refused, c.data_home_refused);
+    EXPECT_STREQ(chosen.home_refused, c.home_refused);
     // No pictures folder exists here: screenshots go beside the player's files.
-    EXPECT_STREQ(chosen.pictures, chosen.player) << c.label;
-    EXPECT_EQ(chosen.no_pictures_folder, c.player == nullptr) << c.label;
+    EXPECT_STREQ(chosen.pictures, chosen.player);
+    EXPECT_EQ(chosen.no_pictures_folder, c.player == nullptr);
+  }
+}
+
+// A value passed over is told with its reason, and the files go to HOME's
+// folder as when XDG_DATA_HOME is not set.
+TEST_F(Folders, AnXdgDataHomePassedOverIsToldAndHomesFolderServes) {
+  install();
+  const std::string too_long = at("xdg") + "/" + std::string(PATH_MAX, 'x');
+  const std::string player = home + "/.local/share/voltrunner";
+  struct told_case {
+    const char* label;
+    const char* xdg;
+    std::string told;
+  };
+  const told_case cases[] = {
+      {"too long", too_long.c_str(),
+       "Warning : XDG_DATA_HOME is too long for a path: your files are kept in " + player + "\n"},
+      {"relative", "xdg", "Warning : XDG_DATA_HOME is not an absolute path: your files are kept in " +
+                              player + "\n"},
+      {"empty", "", ""},
+      {"not set", nullptr, ""},
+  };
+  for (const told_case& c : cases) {
+    SCOPED_TRACE(c.label);
+    testing::internal::CaptureStderr();
+    settle_folders(choose_folders({program.c_str(), c.xdg, nullptr, home.c_str()}));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.told);
+    EXPECT_EQ(user_file("SETTINGS.txt").text, player + "/SETTINGS.txt");
   }
 }
 
@@ -151,6 +200,9 @@ TEST_F(Folders, ScreenshotsGoToThePicturesFolderThatExists) {
        {"my \"shots\""}, "my \"shots\""},
       {"XDG_CONFIG_HOME's file", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "XDG_PICTURES_DIR=\"$HOME/Fotos\"\n",
        {"Bilder", "Fotos"}, "Fotos"},
+      {"line ends of another system", "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\r\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\r\n",
+       nullptr, {"Bilder", "Pictures"}, "Bilder"},
+      {"no line end at all", "XDG_PICTURES_DIR=\"$HOME/Bilder\"", nullptr, {"Bilder", "Pictures"}, "Bilder"},
   };
   // "HOME/ in a record stands for the test's home, written out in full.
   auto spelled = [this](std::string text) {
@@ -171,6 +223,37 @@ TEST_F(Folders, ScreenshotsGoToThePicturesFolderThatExists) {
     const std::string expected = c.pictures[0] ? (fs::path(home) / c.pictures).string() : chosen.player;
     EXPECT_EQ(chosen.pictures, expected) << c.label;
     EXPECT_FALSE(chosen.no_pictures_folder) << c.label;
+  }
+}
+
+// The desktop's file of folders may be anything: the game neither waits on
+// it nor spins, and takes ~/Pictures instead.
+TEST_F(Folders, AFolderListThatCannotBeReadLeavesThePicturesFolder) {
+  install();
+  fast_death_tests fast;
+  const fs::path dirs = fs::path(home) / ".config/user-dirs.dirs";
+  struct list_case {
+    const char* label;
+    std::function<void()> arrange;
+  };
+  const list_case cases[] = {
+      {"a FIFO", [&] { ASSERT_EQ(mkfifo(dirs.c_str(), 0666), 0); }},
+      {"a folder", [&] { fs::create_directory(dirs); }},
+      {"a link to a file whose reads fail", [&] { fs::create_symlink("/proc/self/mem", dirs); }},
+  };
+  for (const list_case& c : cases) {
+    SCOPED_TRACE(c.label);
+    fs::remove_all(home);
+    fs::create_directories(fs::path(home) / ".config");
+    fs::create_directories(fs::path(home) / "Pictures");
+    c.arrange();
+    EXPECT_EXIT(
+        {
+          alarm(10);
+          game_folders chosen = choose_folders({program.c_str(), nullptr, nullptr, home.c_str()});
+          std::exit(chosen.pictures == fs::path(home) / "Pictures" ? 0 : 2);
+        },
+        testing::ExitedWithCode(0), "");
   }
 }
 
@@ -230,7 +313,9 @@ TEST_F(Folders, WithoutAPlayersFolderTheGameTellsAndPlaysKeepingNothing) {
   };
   const lost_case cases[] = {
       {"a file where a folder should be", true, "Warning : Could not make the folder "},
-      {"no HOME and no XDG_DATA_HOME", false, "Warning : Neither XDG_DATA_HOME nor HOME names a folder"},
+      {"no HOME and no XDG_DATA_HOME", false,
+       "Warning : Neither XDG_DATA_HOME nor HOME names a folder for your files (XDG_DATA_HOME is "
+       "not set, HOME is not set): "},
   };
   for (const lost_case& c : cases) {
     fs::remove_all(home);

@@ -26,17 +26,35 @@ void run_menu(std::initializer_list<const char*> words) {
   main_menu_loop();
 }
 
-TEST(Program, ExitWritesSettingsAndSave) {
+// The switches are written when the player switches one, never at exit:
+// values set otherwise are not the player's choice.
+TEST(Program, ExitWritesTheLevelButNoSettings) {
   scoped_workdir dir(true);
   load_game_data();
   musicon = 0;
   soundon = 1;
   levelmax = 0;
   run_menu({"-", "Esc"});
-  EXPECT_EQ(read_file("SETTINGS.txt"), "0\n1\nHere are the settings for Music and Sound!\n");
+  EXPECT_FALSE(std::filesystem::exists("SETTINGS.txt"));
   std::string save = read_file("save.sav");
   EXPECT_EQ(save.substr(0, 3), "1\n\n");
   EXPECT_NE(save.find("Have Fun!\n"), std::string::npos);
+}
+
+// A second copy of the game, started from the same folder, reaches level 2
+// and switches the music off while this one waits in its main menu: this
+// one's exit keeps both.
+TEST(Program, ExitKeepsWhatAnotherCopyWroteMeanwhile) {
+  scoped_workdir dir(true);
+  load_game_data();
+  levelmax = 0;
+  musicon = 1;
+  const std::string other_settings = "0\n1\nHere are the settings for Music and Sound!\n";
+  write_file("SETTINGS.txt", other_settings);
+  write_file("save.sav", "2\n\nHave Fun!\n");
+  run_menu({"-", "Esc"});
+  EXPECT_EQ(read_file("SETTINGS.txt"), other_settings);
+  EXPECT_EQ(read_file("save.sav"), "2\n\nHave Fun!\n");
 }
 
 TEST(Program, ExitKeepsAHigherRecordedLevel) {
@@ -45,7 +63,7 @@ TEST(Program, ExitKeepsAHigherRecordedLevel) {
   load_game_data();
   run_menu({"-", "Down", "-", "Down", "-", "Down", "-", "Enter"});
   EXPECT_EQ(read_file("save.sav"), "3\n");
-  EXPECT_TRUE(std::filesystem::exists("SETTINGS.txt"));
+  EXPECT_FALSE(std::filesystem::exists("SETTINGS.txt"));
 }
 
 TEST(Program, ClosingTheWindowDuringARunSavesAndEnds) {
@@ -63,7 +81,7 @@ TEST(Program, ClosingTheWindowDuringARunSavesAndEnds) {
   platform_clear_quit();
   EXPECT_EQ(health, 100);
   EXPECT_EQ(electricity, 0);
-  EXPECT_EQ(read_file("SETTINGS.txt"), "0\n1\nHere are the settings for Music and Sound!\n");
+  EXPECT_FALSE(std::filesystem::exists("SETTINGS.txt"));
   EXPECT_EQ(read_file("save.sav").substr(0, 3), "1\n\n");
 }
 
@@ -125,21 +143,13 @@ TEST(Program, ASwitchInTheOptionsIsWrittenAtOnce) {
   }
 }
 
-// A fatal error ends the program with status 1; whether it saved first is
-// seen in the folder afterwards, so the child must share it.
-struct fast_death_tests {
-  std::string style = GTEST_FLAG_GET(death_test_style);
-  fast_death_tests() { GTEST_FLAG_SET(death_test_style, "fast"); }
-  ~fast_death_tests() { GTEST_FLAG_SET(death_test_style, style); }
-};
-
 void run_menu_to_its_end(std::initializer_list<const char*> words) {
   auto keys = key_script(words);
   platform_run_script(keys.data(), static_cast<int>(keys.size()), true);
   main_menu_loop();
 }
 
-TEST(Program, AFatalErrorAfterStartUpWritesBothFiles) {
+TEST(Program, AFatalErrorAfterStartUpRecordsTheLevel) {
   fast_death_tests fast;
   scoped_workdir dir(true);
   std::filesystem::remove("data/menu/htp.bmp");
@@ -150,7 +160,7 @@ TEST(Program, AFatalErrorAfterStartUpWritesBothFiles) {
   EXPECT_EXIT(run_menu_to_its_end({"-", "Down", "-", "Down", "-", "Enter", "-", "Down", "-",
                                    "Down", "-", "Enter"}),
               testing::ExitedWithCode(1), "Error : Could not load data/menu/htp\\.bmp");
-  EXPECT_EQ(read_file("SETTINGS.txt"), "0\n1\nHere are the settings for Music and Sound!\n");
+  EXPECT_FALSE(std::filesystem::exists("SETTINGS.txt"));
   EXPECT_EQ(read_file("save.sav").substr(0, 3), "1\n\n");
 }
 
@@ -193,7 +203,7 @@ TEST_F(ProgramPlay, TheLoadGameScreenStartsTheChosenLevelOrNone) {
   }
 }
 
-TEST_F(ProgramPlay, ARefusedLevelFileAtATransitionWritesBothFiles) {
+TEST_F(ProgramPlay, ARefusedLevelFileAtATransitionRecordsTheLevel) {
   fast_death_tests fast;
   level_parts over_at_once;
   over_at_once.finish_x = over_at_once.start_x;
@@ -205,7 +215,7 @@ TEST_F(ProgramPlay, ARefusedLevelFileAtATransitionWritesBothFiles) {
   levelmax = 0;
   EXPECT_EXIT(run_menu_to_its_end({"-", "Enter", "-", "-", "-"}), testing::ExitedWithCode(1),
               "Error : [^\n]*test2\\.txt");
-  EXPECT_EQ(read_file("SETTINGS.txt"), "0\n1\nHere are the settings for Music and Sound!\n");
+  EXPECT_FALSE(std::filesystem::exists("SETTINGS.txt"));
   EXPECT_EQ(read_file("save.sav").substr(0, 3), "2\n\n");
 }
 
@@ -393,7 +403,7 @@ TEST_F(ProgramPlay, ASignalEndsTheGameThroughItsExitPath) {
     // It ended right after the pass that saw the signal, in play or not.
     EXPECT_EQ(platform_script_passes(), c.pass + 1);
     EXPECT_EQ(frame_counter > ticks_before, c.pass >= 3);
-    EXPECT_EQ(read_file("SETTINGS.txt"), "0\n1\nHere are the settings for Music and Sound!\n");
+    EXPECT_FALSE(std::filesystem::exists("SETTINGS.txt"));
     EXPECT_EQ(read_file("save.sav").substr(0, 3), "1\n\n");
   }
 }
@@ -440,7 +450,7 @@ TEST(Program, ASignalEndsTheGameFromEveryScreen) {
     // A screen that closes in the middle of another's pass lets that pass
     // finish: one sixtieth of a second more.
     EXPECT_LE(platform_script_passes(), c.pass + 2);
-    EXPECT_TRUE(std::filesystem::exists("SETTINGS.txt"));
+    EXPECT_FALSE(std::filesystem::exists("SETTINGS.txt"));
     EXPECT_TRUE(std::filesystem::exists("save.sav"));
   }
 }

@@ -1,10 +1,12 @@
 // "SETTINGS.txt" and "save.sav": what the game reads back, what it writes,
 // and that a missing, garbled or unwritable file never costs more than itself.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -53,6 +55,7 @@ TEST_F(Settings, SwitchesAreReadOrTheOnesInForceKept) {
   const settings_case cases[] = {
       {"the form the game writes", settings_form, 0, 1},
       {"both on one line", "0 1", 0, 1},
+      {"line ends of another system", "0\r\n1\r\nHere are the settings\r\n", 0, 1},
       {"any number is kept for the switch to test", "2 0\n", 2, 0},
       {"no file", nullptr, 5, 6},
       {"words instead of numbers", "on off\n", 5, 6},
@@ -81,6 +84,7 @@ TEST_F(Settings, RecordedLevelIsReadClampedOrKept) {
   const save_case cases[] = {
       {"the form the game writes", "3\n\nsome words\nHave Fun!\n", 3},
       {"only the number", "5", 5},
+      {"line ends of another system", "3\r\n\r\nHave Fun!\r\n", 3},
       {"the last level", "6\n", 6},
       {"beyond the campaign", "7\n\n", 6},
       {"no file", nullptr, 4},
@@ -141,6 +145,39 @@ TEST_F(Settings, SaveGameWritesOnlyAboveTheRecordedLevel) {
   levelmax = 0;
   take_save();
   EXPECT_EQ(levelmax, 5);
+}
+
+// Another copy of the game, playing from the same folder, records its own
+// level while this one runs: what this one writes never lowers it.
+TEST_F(Settings, SavingNeverLowersWhatTheFileRecords) {
+  struct copy_case {
+    const char* label;
+    const char* other_copy;  // what the file holds when this copy saves; null: no file
+    int level;               // the level this copy played
+    const char* file_then;   // its first line afterwards
+    int offered;             // the highest level the load-game screen offers then
+  };
+  // This copy read the file when it held nothing; a campaign of 6 levels.
+  const copy_case cases[] = {
+      {"the other copy went further", "2\n", 1, "2", 2},
+      {"the other copy went as far", "4\n", 4, "4", 4},
+      {"this copy went further", "3\n", 5, "5", 5},
+      {"the other copy's record past the campaign", "9\n", 6, "9", 6},
+      {"the other copy's file garbled", "level 3\n", 2, "2", 2},
+      {"no file", nullptr, 1, "1", 1},
+  };
+  for (const copy_case& c : cases) {
+    SCOPED_TRACE(c.label);
+    fs::remove("save.sav");
+    gameop.level_count = 6;
+    levelmax = 0;
+    if (c.other_copy) write_file("save.sav", c.other_copy);
+    gameop.current_level = c.level;
+    save_game();
+    const std::string text = read_file("save.sav");
+    EXPECT_EQ(text.substr(0, text.find('\n')), c.file_then);
+    EXPECT_EQ(levelmax, c.offered);
+  }
 }
 
 TEST_F(Settings, LeavingWithNothingRecordedWritesLevelOne) {
@@ -390,20 +427,38 @@ TEST_F(Settings, ReadOnlyFolderRewritesOnlyAWritableFileInPlace) {
   chmod(dir.path.c_str(), 0755);
 }
 
+// The child may write no more than a few bytes to a file: the disk is full
+// for it. Its warning goes through a pipe, which the limit does not bound,
+// and on to stderr (a file) once the limit is lifted.
+void save_settings_on_a_full_disk() {
+  int ends[2];
+  const int err = dup(2);
+  if (pipe(ends) != 0 || err < 0 || dup2(ends[1], 2) < 0) std::exit(3);
+  struct rlimit limit;
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const struct rlimit few_bytes = {8, limit.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  if (setrlimit(RLIMIT_FSIZE, &few_bytes) != 0) std::exit(4);
+  save_settings();
+  setrlimit(RLIMIT_FSIZE, &limit);
+  dup2(err, 2);
+  close(ends[1]);
+  char told[512];
+  ssize_t length = read(ends[0], told, sizeof told);
+  if (length > 0 && write(2, told, length) != length) std::exit(5);
+  std::exit(0);
+}
+
+// The old file survives the write that fails.
 TEST_F(Settings, AFullDiskIsReportedAndTheGameGoesOn) {
-  fs::create_symlink("/dev/full", "SETTINGS.txt");
-  ASSERT_EQ(chmod(dir.path.c_str(), 0555), 0);
-  // The game would make its temporary file beside /dev/full: the child
-  // must not be able to.
-  EXPECT_EXIT(write_into_read_only_folder(
-                  [] {
-                    if (access("/dev", W_OK) == 0) std::exit(5);
-                    save_settings();
-                  },
-                  [] { return fs::is_symlink("SETTINGS.txt"); }),
-              testing::ExitedWithCode(0),
-              "^Warning : Could not write SETTINGS\\.txt: No space left on device\n$");
-  chmod(dir.path.c_str(), 0755);
+  write_file("SETTINGS.txt", "1\n1\n");
+  musicon = 0;
+  soundon = 1;
+  fast_death_tests fast;
+  EXPECT_EXIT(save_settings_on_a_full_disk(), testing::ExitedWithCode(0),
+      "^Warning : Could not write SETTINGS\\.txt: No space left on device\n$");
+  EXPECT_EQ(read_file("SETTINGS.txt"), "1\n1\n");
+  EXPECT_EQ(folder_listing(), std::vector<std::string>{"SETTINGS.txt"});
 }
 
 }  // namespace

@@ -6,14 +6,24 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/text_files.h"
 #include "procedures/resource_check.h"
 
-data_file::data_file(const char* path) : file(std::fopen(path, "r")), name(path) {
+static void skip_byte_order_mark(std::FILE* file) {
   if (!file) return;
   unsigned char mark[3];
   if (std::fread(mark, 1, sizeof mark, file) != sizeof mark || mark[0] != 0xEF ||
       mark[1] != 0xBB || mark[2] != 0xBF)
     std::rewind(file);
+}
+
+data_file::data_file(const char* path) : file(std::fopen(path, "r")), name(path) {
+  skip_byte_order_mark(file);
+}
+
+data_file::data_file(const char* path, const file_text& text)
+    : file(fmemopen(const_cast<char*>(text.bytes), text.length, "r")), name(path) {
+  skip_byte_order_mark(file);
 }
 
 data_file::~data_file() {

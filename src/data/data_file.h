@@ -7,6 +7,8 @@
 
 constexpr int max_path = 255;
 
+struct file_text;
+
 struct data_file {
   std::FILE* file = nullptr;  // nullptr when the file could not be opened
   const char* name;           // its path, for the messages
@@ -14,6 +16,9 @@ struct data_file {
   char error[320] = "";       // the first failed read's message
 
   explicit data_file(const char* path);
+  // A file read beforehand (text_files.h), read from memory; `path` names it
+  // in the messages and `text` outlives the reader.
+  data_file(const char* path, const file_text& text);
   ~data_file();
   data_file(const data_file&) = delete;
   data_file& operator=(const data_file&) = delete;

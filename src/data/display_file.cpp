@@ -2,10 +2,8 @@
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
-#include "data/settings.h"
-#include "platform/folders.h"
+#include "platform/player_files.h"
 #include "platform/scale.h"
 
 static const char display_name[] = "DISPLAY.txt";
@@ -36,17 +34,22 @@ static bool take_number(const char*& at, const char* end, int low, int high, int
   return true;
 }
 
+// A line end as the game writes it, or as an editor of another system does.
+static bool take_line_end(const char*& at, const char* end) {
+  return take_word(at, end, "\r\n") || take_word(at, end, "\n");
+}
+
 bool parse_display(const char* text, std::size_t length, display_choice& choice) {
   const char* at = text;
   const char* end = text + length;
   int scale = 0;
   int fullscreen = 0;
-  if (!take_word(at, end, "window_scale ") ||
-      !take_number(at, end, 1, max_window_scale, scale) || !take_word(at, end, "\nfullscreen ") ||
+  if (!take_word(at, end, "window_scale ") || !take_number(at, end, 1, max_window_scale, scale) ||
+      !take_line_end(at, end) || !take_word(at, end, "fullscreen ") ||
       !take_number(at, end, 0, 1, fullscreen))
     return false;
   // The final line end may be lost to an editor; nothing else may follow.
-  if (at < end && *at == '\n') at++;
+  take_line_end(at, end);
   if (at != end) return false;
   choice = {scale, fullscreen == 1};
   return true;
@@ -54,13 +57,9 @@ bool parse_display(const char* text, std::size_t length, display_choice& choice)
 
 display_choice take_display() {
   display_choice choice = default_display;
-  const file_path path = user_file(display_name);
-  if (!path.text[0]) return choice;
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.text, "rb"), std::fclose);
-  if (!file) return choice;
-  // Twice what the game writes: a longer file is refused for what follows.
-  char text[64];
-  parse_display(text, std::fread(text, 1, sizeof text, file.get()), choice);
+  file_text text;
+  if (read_player_file(display_name, text) == file_state::read)
+    parse_display(text.bytes, text.length, choice);
   return choice;
 }
 

@@ -12,16 +12,10 @@ extern int soundon;
 extern int levelmax;
 
 void take_settings();
-// Writes `text` as the player's file `name`, in the player's folder, through
-// a temporary file beside it, so that a failed write leaves the old file
-// whole; a failure costs only this write and one line on stderr.
-void replace_file(const char* name, const char* text);
+// Written only when the player changes a switch: another copy of the game
+// sharing the folder may have written its own since this one read them.
 void save_settings();
 void take_save();
+// Records the level played when it is above the recorded one, in this run
+// and in the file; never lowers what the file records.
 void save_game();
-
-// Writes the player's file of that name (in the player's folder, folders.h)
-// whole: the text goes to a temporary file beside it that then replaces it,
-// so an interrupted write leaves the old file. A failure costs only this
-// write and one line on stderr.
-void replace_file(const char* name, const char* text);

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 
 #include "platform/platform.h"
+#include "platform/text_files.h"
 
 game_folders folders;
 
@@ -58,10 +58,6 @@ static bool install_data(const char* program, char* out) {
          join(attributes, sizeof attributes, out, "GAMEATR.txt") && is_file(attributes);
 }
 
-struct file_closer {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 // The value of XDG_PICTURES_DIR="..." as xdg-user-dirs writes it: "$HOME"
 // and a path below it, or an absolute path, with a backslash before any
 // quote or backslash in it. "$HOME" alone means the folder is turned off.
@@ -95,13 +91,26 @@ static bool recorded_pictures(const folder_facts& facts, char* out) {
                                         : folder_below(config, facts.home, ".config")) ||
       !join(dirs, sizeof dirs, config, "user-dirs.dirs"))
     return false;
-  std::unique_ptr<std::FILE, file_closer> file(std::fopen(dirs, "r"));
-  if (!file) return false;
+  file_text text;
+  if (read_text_file(dirs, text) != file_state::read) return false;
   bool found = false;
-  char line[PATH_MAX + name_room];
-  while (std::fgets(line, sizeof line, file.get()))
+  char* end = text.bytes + text.length;
+  for (char* line = text.bytes; line < end;) {
+    char* line_end = static_cast<char*>(std::memchr(line, '\n', end - line));
+    if (line_end) *line_end = '\0';
     if (pictures_value(line, facts.home, out)) found = true;
+    line = line_end ? line_end + 1 : end;
+  }
   return found;
+}
+
+// Why the folder `value`/`below` cannot be had from a variable's value, or
+// nullptr when it is put in `out`.
+static const char* folder_refusal(const char* value, const char* below, char* out) {
+  if (!value || !value[0]) return "is not set";
+  if (!absolute(value)) return "is not an absolute path";
+  if (!folder_below(out, value, below)) return "is too long for a path";
+  return nullptr;
 }
 
 game_folders choose_folders(const folder_facts& facts) {
@@ -110,9 +119,12 @@ game_folders choose_folders(const folder_facts& facts) {
     chosen.data[0] = '\0';
     return chosen;
   }
-  chosen.no_player_folder = !(absolute(facts.xdg_data_home)
-                                  ? folder_below(chosen.player, facts.xdg_data_home, "voltrunner")
-                                  : folder_below(chosen.player, facts.home, ".local/share/voltrunner"));
+  const char* data_home = folder_refusal(facts.xdg_data_home, "voltrunner", chosen.player);
+  // Unset or empty, XDG_DATA_HOME asks for HOME's folder: no refusal.
+  chosen.data_home_refused = facts.xdg_data_home && facts.xdg_data_home[0] ? data_home : nullptr;
+  chosen.home_refused =
+      data_home ? folder_refusal(facts.home, ".local/share/voltrunner", chosen.player) : nullptr;
+  chosen.no_player_folder = data_home && chosen.home_refused;
   if (chosen.no_player_folder) chosen.player[0] = '\0';
   if (!((recorded_pictures(facts, chosen.pictures) && is_folder(chosen.pictures)) ||
         (folder_below(chosen.pictures, facts.home, "Pictures") && is_folder(chosen.pictures)))) {
@@ -150,8 +162,13 @@ void settle_folders(game_folders chosen) {
     chosen.no_player_folder = true;
   } else if (chosen.no_player_folder) {
     std::snprintf(text, sizeof text,
-                  "Warning : Neither XDG_DATA_HOME nor HOME names a folder for your files: %s.", lost);
+                  "Warning : Neither XDG_DATA_HOME nor HOME names a folder for your files "
+                  "(XDG_DATA_HOME %s, HOME %s): %s.",
+                  chosen.data_home_refused ? chosen.data_home_refused : "is not set",
+                  chosen.home_refused, lost);
     platform_message(text);
+  } else if (chosen.data_home_refused) {
+    warn("XDG_DATA_HOME %s: your files are kept in %s", chosen.data_home_refused, chosen.player);
   }
   if (chosen.data[0] && chdir(chosen.data) != 0) {
     std::snprintf(text, sizeof text, "Error : Could not enter the game's folder %s (%s)",

@@ -29,20 +29,25 @@ struct game_folders {
   // not kept, and the game plays on without them.
   bool no_player_folder;
   bool no_pictures_folder;
+  // Why XDG_DATA_HOME, set, and HOME after it named no player's folder
+  // ("is not an absolute path"); nullptr for the one that did.
+  const char* data_home_refused;
+  const char* home_refused;
 };
 
 // The folders in force; all the working folder until start_folders.
 extern game_folders folders;
 
 // The rules, from the facts and what the disk holds; makes nothing. The
-// player's folder is XDG_DATA_HOME/voltrunner when that is an absolute
-// path, else HOME/.local/share/voltrunner; screenshots go to the pictures
-// folder of ~/.config/user-dirs.dirs or ~/Pictures when it exists, else
-// beside the player's files.
+// player's folder is XDG_DATA_HOME/voltrunner when that is an absolute path
+// short enough to hold the player's files, else HOME/.local/share/voltrunner;
+// screenshots go to the pictures folder of ~/.config/user-dirs.dirs or
+// ~/Pictures when it exists, else beside the player's files.
 game_folders choose_folders(const folder_facts& facts);
 // Makes the chosen player's folder and its parents as needed (a folder that
-// cannot be made is told to the player, and nothing of theirs is kept),
-// enters the install's data folder and puts the choice in force.
+// cannot be made is told to the player, and nothing of theirs is kept; an
+// XDG_DATA_HOME passed over is told on stderr), enters the install's data
+// folder and puts the choice in force.
 void settle_folders(game_folders chosen);
 // Both, for this run of the game: the game's backend calls it at start-up.
 void start_folders();

@@ -46,11 +46,6 @@ void start_up() {
   platform_wait_tick();
 }
 
-static void save_player_files() {
-  save_game();
-  save_settings();
-}
-
 static void start_menu_music() {
   if (musicon) start_sample(menu.music, 100, 128, 1000, 1);
 }
@@ -71,9 +66,11 @@ void main_menu_loop() {
   int choice = 1;
   int running = 1;
   // From here on the session has something to lose: a fatal error (a refused
-  // level file, a missing picture) writes the player's files before it ends
-  // the program. A failure during start-up writes nothing.
-  set_before_fatal_exit(save_player_files);
+  // level file, a missing picture) records the level played before it ends
+  // the program. A failure during start-up writes nothing. The settings are
+  // written only as the player switches them: this copy's switches may be
+  // older than what another copy of the game wrote since.
+  set_before_fatal_exit(save_game);
   start_menu_music();
   // The keyboard starts after the menu's first frame: a key down when the
   // menu first opens was pressed at the menu while the files behind it were
@@ -99,7 +96,7 @@ void main_menu_loop() {
       running = 0;
     }
   }
-  save_player_files();
+  save_game();
   set_before_fatal_exit(nullptr);
 }
 
