@@ -2,8 +2,9 @@
 # The real game under Xvfb, whose X server is then killed (only the Xvfb this
 # test started, by its PID): in the main menu, with a key held there, in the
 # briefing and in play with Right held, the game ends within a second with
-# status 0 or 1, having written save.sav and SETTINGS.txt on its way out, and
-# says why on stderr. It used to crash or hang inside exit().
+# status 0 or 1, having written save.sav on its way out and left the player's
+# SETTINGS.txt as it was, and says why on stderr. It used to crash or hang
+# inside exit().
 set -uo pipefail
 source "$(dirname "$0")/xvfb.sh"
 
@@ -21,12 +22,14 @@ lose_display() {
   start_xvfb
   fresh_runtime
   one_long_level
+  # Music off, sound on: the player's own choice, which must survive.
+  printf '0\n1\nHere are the settings for Music and Sound!\n' > "$work/run/SETTINGS.txt"
   start_game
   wait_window Voltrunner > /dev/null || fail "no game window"
   wait_files_read 10 || fail "the game did not read its files"
   wait_screen "$work/run/data/menu/mainmenu.bmp" 10 || fail "the main menu is not shown"
   # Written again on the way out, or not at all.
-  rm -f "$work/run/save.sav" "$work/run/SETTINGS.txt"
+  rm -f "$work/run/save.sav"
   if [ "$where" != menu ]; then
     press Return        # New game: the briefing
     wait_screen "$work/run/data/briefings/mission1.bmp" 10 || fail "the briefing is not shown"
@@ -54,10 +57,10 @@ lose_display() {
   game_pid=
   [ "$status" -eq 0 ] || [ "$status" -eq 1 ] || fail "$label: exit status $status"
   [ "$(head -1 "$work/run/save.sav" 2>/dev/null)" = 1 ] || fail "$label: save.sav was not written"
-  grep -q "Here are the settings for Music and Sound!" "$work/run/SETTINGS.txt" 2>/dev/null ||
-    fail "$label: SETTINGS.txt was not written"
+  [ "$(head -2 "$work/run/SETTINGS.txt" 2>/dev/null | tr '\n' ' ')" = "0 1 " ] ||
+    fail "$label: SETTINGS.txt was not kept"
   grep -q "The display went away" "$work/game.log" || fail "$label: the game did not say why it ended"
-  echo "$label: status $status within a second, both files written"
+  echo "$label: status $status within a second, save.sav written, SETTINGS.txt kept"
 }
 
 for try in 1 2; do
