@@ -52,3 +52,26 @@ int parse_replay(const char* text, int text_length, script_step* steps, int room
   std::snprintf(error, error_room, "the replay has no end line");
   return -1;
 }
+
+static bool same_keys(const script_step& a, const script_step& b) {
+  for (int i = 0; i < max_script_keys; i++) {
+    if (a.keys[i] != b.keys[i]) return false;
+    if (a.keys[i] == 0) return true;
+  }
+  return true;
+}
+
+std::string format_replay(const script_step* steps, int count,
+                          const std::vector<std::string>& comments) {
+  std::string text;
+  for (const std::string& c : comments) text += "# " + c + "\n";
+  for (int i = 0; i < count; i++) {
+    if (i > 0 && same_keys(steps[i], steps[i - 1])) continue;
+    text += std::to_string(i);
+    if (steps[i].keys[0] == 0) text += " -";
+    for (int k = 0; k < max_script_keys && steps[i].keys[k] != 0; k++)
+      text += std::string(" ") + key_name(steps[i].keys[k]);
+    text += "\n";
+  }
+  return text + std::to_string(count) + " end\n";
+}

@@ -10,6 +10,9 @@
 // Frames count every pass of every screen the run shows, briefings and end
 // screens included.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "platform/controls.h"
 #include "platform/script.h"
 
@@ -20,3 +23,8 @@ constexpr int replay_frames_most = 100000;
 // text is not a replay.
 int parse_replay(const char* text, int text_length, script_step* steps, int room, char* error,
                  int error_room);
+// The replay of `count` passes of held keys (their taps and pads left out),
+// one line per change and the end line after the last, under the given
+// comment lines (each written after "# ").
+std::string format_replay(const script_step* steps, int count,
+                          const std::vector<std::string>& comments = {});

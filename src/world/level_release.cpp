@@ -28,8 +28,11 @@ void release_static_pictures() {
   for (int i = 1; i <= illacc; i++) release(illuzionary[i].bitmap);
 }
 
+bool keep_leaving_pictures = false;
+
 template <typename T>
 static void release_unless_shared(T* table, int count, int index) {
+  if (keep_leaving_pictures) return;
   BITMAP* picture = table[index].bitmap;
   for (int i = 1; i <= count; i++)
     if (i != index && table[i].bitmap == picture) return;
