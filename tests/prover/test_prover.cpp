@@ -166,6 +166,8 @@ const verdict_case verdict_cases[] = {
      1},
 };
 
+void PrintTo(const verdict_case& c, std::ostream* out) { *out << c.name; }
+
 class ProverVerdict : public Prover, public testing::WithParamInterface<verdict_case> {};
 
 TEST_P(ProverVerdict, GivesTheVerdictTheLinesAndTheTraps) {

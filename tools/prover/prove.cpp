@@ -29,7 +29,7 @@ using steady = std::chrono::steady_clock;
 // with its distances, the search's states, or the exact reach alone.
 constexpr long guide_states_most = 3000000;
 constexpr long exact_states_most = 8000000;
-constexpr long search_bytes_most = 400L << 20;
+constexpr long search_bytes_most = 700L << 20;
 constexpr int traps_told_most = 10;
 
 double seconds_left(steady::time_point deadline) {
@@ -204,7 +204,10 @@ proof prove_level(const char* path, double seconds) {
   // trapped for good.
   const steady::time_point exact_start = steady::now();
   start_level_search(level, map);
-  reach_result exact = reach_everywhere(reach_mode::exact, exact_states_most, seconds_left(deadline));
+  // A third of the time at most: where the platforms' rhythms multiply the
+  // hero's places past what memory holds, it is cut short anyway.
+  reach_result exact = reach_everywhere(reach_mode::exact, exact_states_most,
+                                        std::min(seconds_left(deadline), seconds / 3));
   p.states += static_cast<long>(exact.states.size());
   p.summary = format("%ld states in %.1f s: the search %ld, the exact reach %zu in %.1f s (%s)",
                      p.states, seconds - seconds_left(deadline), found.states, exact.states.size(),

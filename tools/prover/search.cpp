@@ -412,12 +412,13 @@ constexpr long weight_of_guide = 1000;
 enum class progress_found { yes, not_in_budget, nowhere };
 
 progress_found search_progress(const std::vector<move>& moves, const stepper& guide,
-                               const target& aim, steady::time_point deadline, long max_bytes,
+                               const target& aim, bool new_places_first,
+                               steady::time_point deadline, long max_bytes,
                                search_result& result, std::vector<tick_command>& path) {
   std::vector<node> nodes;
   std::vector<unsigned char> store;
   std::priority_queue<open_entry> open;
-  std::unordered_set<uint64_t> seen, boarded_from;
+  std::unordered_set<uint64_t> seen, boarded_from, new_places;
   auto store_state = [&](node& n) {
     n.at = store.size();
     store.resize(store.size() + play_state_size());
@@ -517,6 +518,13 @@ progress_found search_progress(const std::vector<move>& moves, const stepper& gu
         break;
       }
       long h = guide.estimate(aim);
+      // A state in a square of the level, and in a jump, that no state
+      // before it reached in this search goes first: a plateau of the guide
+      // is crossed by new places before old ones are tried again.
+      int jump_class = jump_counter == 0 ? 0 : jump_counter <= 25 ? 1 + jump_counter / 8 : 5;
+      uint64_t cell = static_cast<uint64_t>((player_x / 8) & 0xFFFF) << 32 |
+                      static_cast<uint64_t>((player_y / 8) & 0xFFFF) << 16 | jump_class;
+      if (new_places_first && !new_places.insert(cell).second) h += 100000;
       open.push({static_cast<long>(nodes[fresh].g) + weight_of_guide * h, h, fresh});
       }
     }
@@ -534,7 +542,7 @@ progress_found search_progress(const std::vector<move>& moves, const stepper& gu
 // Each step of progress is kept with what was tried from it; when nothing
 // more can be found from the last one, it is given up for the next try from
 // the one before.
-bool search_steps(const std::vector<move>& moves, const stepper& guide,
+bool search_steps(const std::vector<move>& moves, const stepper& guide, bool new_places_first,
                   steady::time_point deadline, long max_bytes, search_result& result) {
   struct kept_step {
     std::vector<unsigned char> state;
@@ -563,7 +571,7 @@ bool search_steps(const std::vector<move>& moves, const stepper& guide,
     last.untried.erase(last.untried.begin());
     restore_play_state(last.state.data());
     std::vector<tick_command> run = last.run;
-    progress_found found = search_progress(moves, guide, aim, deadline, max_bytes / 4, result, run);
+    progress_found found = search_progress(moves, guide, aim, new_places_first, deadline, max_bytes / 4, result, run);
     // Where no move leads anywhere new, no other aim will either: whatever he
     // took on the way there left him unable to go on.
     if (found == progress_found::nowhere && aim.kind != target::monster_kind) last.untried.clear();
@@ -593,7 +601,15 @@ search_result search_run(const search_goal& goal, double seconds, long max_bytes
   stepper guide(goal, powerups);
 
   search_result result;
-  search_steps(moves, guide, deadline, max_bytes, result);
+  // Two tries, each with its share of the time: the guide's order alone,
+  // which finds short runs; then, where that fails, new places before old
+  // ones, which crosses the guide's plateaus at the cost of longer runs.
+  for (bool new_places_first : {false, true}) {
+    steady::time_point end =
+        new_places_first ? deadline : steady::now() + (deadline - steady::now()) * 2 / 5;
+    restore_play_state(root.data());
+    if (search_steps(moves, guide, new_places_first, end, max_bytes, result)) break;
+  }
   keep_leaving_pictures = false;
   restore_play_state(root.data());
   for (int i = 1; i <= monacc; i++) monster[i].x_end = 0;
