@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The level makers' tools as they are run from a shell: exit statuses, the
-# report format, and the picture's size and marks, on the guide's example.
-# Usage: level_tools_test.sh LEVEL_CHECKER LEVEL_PICTURE CONTENT_DIR GUIDE
+# report format, the picture's size and marks, and the prover's verdict, run
+# and picture, on the guide's example.
+# Usage: level_tools_test.sh LEVEL_CHECKER LEVEL_PICTURE LEVEL_PROVER CONTENT_DIR GUIDE
 set -euo pipefail
-checker=$1 picture=$2 content=$3 guide=$4
+checker=$1 picture=$2 prover=$3 content=$4 guide=$5
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -73,6 +74,36 @@ run "$picture" "$work/gone.txt" "$work/gone.bmp"
 expect_status 1 "picture of a level with a missing picture"
 grep -q 'Could not load data/monsters/gone.bmp' "$work/out" "$work/err" ||
   fail "picture of a level with a missing picture does not name it"
+
+run "$prover" "$content"
+expect_status 2 "prover without a level"
+run "$prover" "$content" "$work/example.txt" --seconds
+expect_status 2 "prover with --seconds and no number"
+run "$prover" "$content" "$work/none.txt"
+expect_status 2 "prover on a missing file"
+
+run "$prover" "$content" "$work/example.txt" --seconds 20 --run "$work/proof/example.rep"
+expect_status 2 "prover writing into a folder that is not there"
+mkdir "$work/proof"
+run "$prover" "$content" "$work/example.txt" --seconds 20 --run "$work/proof/example.rep" --picture "$work/proof.bmp"
+expect_status 0 "prover on the example"
+grep -Eq "^$work/example.txt: finishable: the finish is touched in frame [0-9]+$" "$work/out" ||
+  fail "prover on the example says: $(cat "$work/out")"
+tail -n 1 "$work/proof/example.rep" | grep -Eq '^[0-9]+ end$' || fail "the prover's run has no end line"
+[ "$(identify -format '%wx%h' "$work/proof.bmp")" = 1280x480 ] || fail "the prover's picture is not 1280x480"
+
+# A room whose finish lies on a ledge past any jump.
+printf '%s\n' "640 480" "40 352" 0 data/levels/1/background.bmp data/levels/1/music.wav "560 200" \
+  3 "0 416 640 64 data/levels/1/ground.bmp" "0 0 32 416 data/levels/1/ground.bmp" \
+  "480 216 160 16 data/levels/1/ground.bmp" 0 0 0 0 0 0 >"$work/ledge.txt"
+run "$prover" "$content" "$work/ledge.txt" --seconds 20
+expect_status 1 "prover on a level whose finish is out of reach"
+grep -q "^$work/ledge.txt:6: no run reaches the finish strip at 560,200" "$work/out" ||
+  fail "prover on the finish out of reach says: $(cat "$work/out")"
+run "$checker" --prove "$work/ledge.txt"
+expect_status 1 "checker proving the level whose finish is out of reach"
+grep -q "^$work/ledge.txt:6: no run reaches the finish strip" "$work/out" ||
+  fail "checker --prove says: $(cat "$work/out")"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failed"

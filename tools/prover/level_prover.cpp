@@ -14,7 +14,10 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "picture/proof_picture.h"
 #include "prove.h"
+#include "world/level_file.h"
+#include "world/records.h"
 #include "shell/program.h"
 
 namespace {
@@ -38,6 +41,22 @@ bool write_text(const std::string& path, const std::string& text) {
 std::string folder_of(const std::string& path) {
   size_t slash = path.rfind('/');
   return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+// The level read afresh (the search's play painted its map), drawn with
+// what the prover found; a wide level at half size.
+bool draw_proof(const char* level, const proof& p, const char* out) {
+  char error[400];
+  if (!load_level(level, error, sizeof error)) {
+    std::fprintf(stderr, "level_prover: %s\n", error);
+    return false;
+  }
+  proof_overlay o;
+  o.reached = p.reached;
+  for (const std::vector<int>& b : p.missed) o.missed.push_back({b[0], b[1], b[2], b[3]});
+  o.run = p.run_places;
+  for (const trapped_place& t : p.traps) o.traps.push_back({t.x, t.y});
+  return save_proof_picture(o, mapx > 1600 ? 2 : 1, out);
 }
 
 }  // namespace
@@ -89,6 +108,8 @@ int main(int argc, char** argv) {
     for (size_t k = 0; k < p.traps.size(); k++)
       written &= write_text(folder_of(run_path) + "softlock" + std::to_string(k + 1) + ".rep", p.traps[k].replay);
   }
+  if (!picture_path.empty() && p.outcome != verdict::file_error)
+    written &= draw_proof(level, p, picture_path.c_str());
   if (!written) return 2;
   return static_cast<int>(p.outcome);
 }

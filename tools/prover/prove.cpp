@@ -172,21 +172,62 @@ proof prove_level(const char* path, double seconds) {
   }
   BITMAP* map = create_bitmap(map_bitmap_w, map_bitmap_h);
 
-  // The search, guided by the ticks to each target over the places a guide
-  // reach found, then its run checked in the game started afresh.
+  // First every state the rules allow, where a third of the time and the
+  // memory let it finish (where the platforms' rhythms multiply the hero's
+  // places past what memory holds, it is cut short): it alone can say what
+  // no run reaches and where the hero is trapped for good.
+  const steady::time_point exact_start = steady::now();
   start_level_search(level, map);
-  search_result found;
+  std::vector<std::string> trap_lines;
+  bool everywhere = false;
+  size_t exact_states = 0;
   {
+    reach_result exact = reach_everywhere(reach_mode::exact, exact_states_most, seconds / 3);
+    everywhere = exact.complete;
+    exact_states = exact.states.size();
+    if (everywhere) {
+      keep_reached(exact, p);
+      unmet_conditions(exact, *plan, path, p);
+      if (!p.missed.empty()) p.outcome = verdict::not_finishable;
+      // Where no run from the start reaches the finish, every place is a
+      // trap: the lines above say why, and the traps would say no more.
+      const std::vector<bool> escapes = reach_escapes(exact);
+      std::vector<uint32_t> traps;
+      if (escapes[0]) traps = first_of_each_trap(exact, escapes);
+      for (size_t k = 0; k < traps.size() && static_cast<int>(k) < traps_told_most; k++) {
+        std::vector<tick_command> ticks{tick_command{}};
+        std::vector<tick_command> rest = reach_run(exact, traps[k]);
+        ticks.insert(ticks.end(), rest.begin(), rest.end());
+        driven_run run = drive_run(level, ticks, {"A run into a trap of " + std::string(path)});
+        const reach_state& s = exact.states[traps[k]];
+        int frame = run.passes.empty() ? 0 : run.passes.back();
+        p.traps.push_back({s.x, s.y, frame, run.replay});
+        trap_lines.push_back(format("%s: soft-lock: the hero is trapped at x %d y %d (frame %d)",
+                                    path, s.x, s.y, frame));
+      }
+      if (static_cast<int>(traps.size()) > traps_told_most)
+        trap_lines.push_back(format("%s: %zu more soft-locks", path, traps.size() - traps_told_most));
+    }
+  }
+  const double exact_seconds = std::chrono::duration<double>(steady::now() - exact_start).count();
+  p.states += static_cast<long>(exact_states);
+
+  // Then, unless some condition is already out of reach, the search, guided
+  // by the ticks to each target over the places a guide reach found; its
+  // run is checked in the game started afresh.
+  search_result found;
+  start_level_search(level, map);
+  const int first_powerups = pwuacc, first_counted = monsters;
+  if (p.outcome != verdict::not_finishable) {
     reach_result guide = reach_everywhere(reach_mode::guide, guide_states_most, seconds / 4);
     distance_field d = measure_distances(guide, level_targets());
-    keep_reached(guide, p);
+    if (!everywhere) keep_reached(guide, p);
     p.states += static_cast<long>(guide.states.size());
     search_goal goal{pwuacc, [&](int x, int y, int j, int t) { return ticks_to(d, x, y, j, t); },
                      [&](int x, int y, int j) { return place_known(d, x, y, j); }};
-    found = search_run(goal, seconds_left(deadline) * 0.8, search_bytes_most);
+    found = search_run(goal, seconds_left(deadline), search_bytes_most);
     p.states += found.states;
   }
-  const int first_powerups = pwuacc, first_counted = monsters;
   if (found.found) {
     driven_run run = drive_run(level, found.run, {"The level prover's run through " + std::string(path)});
     int touch = replay_touch_pass(level, run.replay);
@@ -198,53 +239,16 @@ proof prove_level(const char* path, double seconds) {
       p.run_places = places_of(level, map, found.run);
     }
   }
-
-  // Every state the rules allow, where the time and memory left let it
-  // finish: it alone can say what no run reaches and where the hero is
-  // trapped for good.
-  const steady::time_point exact_start = steady::now();
-  start_level_search(level, map);
-  // A third of the time at most: where the platforms' rhythms multiply the
-  // hero's places past what memory holds, it is cut short anyway.
-  reach_result exact = reach_everywhere(reach_mode::exact, exact_states_most,
-                                        std::min(seconds_left(deadline), seconds / 3));
-  p.states += static_cast<long>(exact.states.size());
-  p.summary = format("%ld states in %.1f s: the search %ld, the exact reach %zu in %.1f s (%s)",
-                     p.states, seconds - seconds_left(deadline), found.states, exact.states.size(),
-                     std::chrono::duration<double>(steady::now() - exact_start).count(),
-                     exact.complete ? "every place" : "cut short");
-  if (exact.complete) {
-    keep_reached(exact, p);
-    if (p.outcome != verdict::finishable) {
-      unmet_conditions(exact, *plan, path, p);
-      if (!p.missed.empty()) p.outcome = verdict::not_finishable;
-    }
-    // Where no run from the start reaches the finish, every place is a trap:
-    // the lines above say why, and the traps would say nothing more.
-    const std::vector<bool> escapes = reach_escapes(exact);
-    std::vector<uint32_t> traps;
-    if (escapes[0]) traps = first_of_each_trap(exact, escapes);
-    for (size_t k = 0; k < traps.size() && static_cast<int>(k) < traps_told_most; k++) {
-      std::vector<tick_command> ticks{tick_command{}};
-      std::vector<tick_command> rest = reach_run(exact, traps[k]);
-      ticks.insert(ticks.end(), rest.begin(), rest.end());
-      driven_run run = drive_run(level, ticks, {"A run into a trap of " + std::string(path)});
-      const reach_state& s = exact.states[traps[k]];
-      int frame = run.passes.empty() ? 0 : run.passes.back();
-      p.traps.push_back({s.x, s.y, frame, run.replay});
-      p.lines.push_back(format("%s: soft-lock: the hero is trapped at x %d y %d (frame %d)", path,
-                               s.x, s.y, frame));
-    }
-    if (static_cast<int>(traps.size()) > traps_told_most)
-      p.lines.push_back(format("%s: %zu more soft-locks", path, traps.size() - traps_told_most));
-  }
-  if (p.outcome == verdict::undecided) {
+  if (p.outcome == verdict::undecided)
     p.lines.push_back(format(
         "%s: undecided in %.0f s: the search took %d of %d power-ups and killed %d of %d counted "
         "monsters, and never touched the finish%s",
         path, seconds, found.best_taken, first_powerups, found.best_killed, first_counted,
-        exact.complete ? "" : "; the hero's every place was not searched"));
-  }
+        everywhere ? "" : "; the hero's every place was not searched"));
+  p.lines.insert(p.lines.end(), trap_lines.begin(), trap_lines.end());
+  p.summary = format("%ld states in %.1f s: the exact reach %zu in %.1f s (%s), the search %ld",
+                     p.states, seconds - seconds_left(deadline), exact_states, exact_seconds,
+                     everywhere ? "every place" : "cut short", found.states);
   destroy_bitmap(map);
   return p;
 }
