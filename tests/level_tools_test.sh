@@ -75,6 +75,8 @@ expect_status 1 "picture of a level with a missing picture"
 grep -q 'Could not load data/monsters/gone.bmp' "$work/out" "$work/err" ||
   fail "picture of a level with a missing picture does not name it"
 
+# The prover plays the game, which must write nothing beside its data.
+ls -a "$content" >"$work/content-before"
 run "$prover" "$content"
 expect_status 2 "prover without a level"
 run "$prover" "$content" "$work/example.txt" --seconds
@@ -104,6 +106,10 @@ run "$checker" --prove "$work/ledge.txt"
 expect_status 1 "checker proving the level whose finish is out of reach"
 grep -q "^$work/ledge.txt:6: no run reaches the finish strip" "$work/out" ||
   fail "checker --prove says: $(cat "$work/out")"
+
+ls -a "$content" >"$work/content-after"
+diff "$work/content-before" "$work/content-after" >/dev/null ||
+  fail "the prover wrote into the content folder: $(diff "$work/content-before" "$work/content-after")"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failed"

@@ -13,7 +13,6 @@
 #include "harness.h"
 #include "platform/replay.h"
 #include "prove.h"
-#include "shell/program.h"
 
 namespace {
 
@@ -71,7 +70,7 @@ class Prover : public testing::Test {
     folder = pattern;
     // The levels' pictures and the game's files are the content tree's.
     ASSERT_EQ(chdir(CONTENT_DIR), 0);
-    load_game_data();
+    read_game_files();
   }
   void TearDown() override {
     std::filesystem::remove_all(folder);

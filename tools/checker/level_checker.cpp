@@ -14,9 +14,9 @@
 #include <string>
 
 #include "checker/level_check.h"
+#include "game_run.h"
 #include "platform/platform.h"
 #include "prove.h"
-#include "shell/program.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
   if (prove) {
     // The prover plays the level with the game's own code and data.
     platform_start();
-    load_game_data();
+    read_game_files();
   } else if (install_allegro(SYSTEM_NONE, &errno, std::atexit) != 0) {
     std::fprintf(stderr, "level_checker: could not start Allegro\n");
     return 2;

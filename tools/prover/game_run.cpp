@@ -10,6 +10,7 @@
 #include "platform/replay.h"
 #include "platform/script.h"
 #include "shell/play_loop.h"
+#include "shell/program.h"
 #include "shell/transitions.h"
 #include "world/random.h"
 #include "world/records.h"
@@ -20,6 +21,12 @@ int campaign_level_of(const char* path) {
   if (std::strlen(path) >= sizeof maps[0] || gameop.level_count + 1 >= map_slots) return 0;
   std::strcpy(maps[gameop.level_count + 1], path);
   return gameop.level_count + 1;
+}
+
+void read_game_files() {
+  folders.no_player_folder = true;
+  folders.no_pictures_folder = true;
+  load_game_data();
 }
 
 void fresh_run_start(int level) {

@@ -13,6 +13,11 @@
 // Returns 0 when the path is too long for the game to list.
 int campaign_level_of(const char* path);
 
+// Reads the game's files from the working directory (the content folder) as
+// the game does at its start, but with no player's folder: the prover reads
+// and writes none of a player's files, and none in the content folder.
+void read_game_files();
+
 // What the game is set to at the start of every run the prover makes or
 // checks: a fresh game at `level`, full health, no charge carried in, the
 // random numbers and the clocks from their start, and no player's files.

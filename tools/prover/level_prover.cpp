@@ -13,12 +13,12 @@
 #include <cstring>
 #include <string>
 
+#include "game_run.h"
 #include "platform/platform.h"
 #include "picture/proof_picture.h"
 #include "prove.h"
 #include "world/level_file.h"
 #include "world/records.h"
-#include "shell/program.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   platform_start();
-  load_game_data();
+  read_game_files();
   proof p = prove_level(level, seconds);
   for (const std::string& line : p.lines) std::printf("%s\n", line.c_str());
   std::fflush(stdout);

@@ -172,7 +172,7 @@ proof prove_level(const char* path, double seconds) {
   }
   BITMAP* map = create_bitmap(map_bitmap_w, map_bitmap_h);
 
-  // First every state the rules allow, where a third of the time and the
+  // First every state the rules allow, where a sixth of the time and the
   // memory let it finish (where the platforms' rhythms multiply the hero's
   // places past what memory holds, it is cut short): it alone can say what
   // no run reaches and where the hero is trapped for good.
@@ -182,7 +182,7 @@ proof prove_level(const char* path, double seconds) {
   bool everywhere = false;
   size_t exact_states = 0;
   {
-    reach_result exact = reach_everywhere(reach_mode::exact, exact_states_most, seconds / 3);
+    reach_result exact = reach_everywhere(reach_mode::exact, exact_states_most, seconds / 6);
     everywhere = exact.complete;
     exact_states = exact.states.size();
     if (everywhere) {

@@ -109,25 +109,18 @@ std::vector<move> all_moves() {
 
 constexpr int board_wait_step = 4;
 
-// Whether a platform whose top comes within a jump above his feet passes
-// right beside him: he may jump onto it from where he stands.
-bool beside_a_lift() {
+// The longest journey out and back of the platforms whose tops come within
+// a jump above his feet right beside him, which he may jump onto from where
+// he stands; 0 when there are none.
+int journey_beside() {
+  int most = 0;
   for (int i = 1; i <= movacc; i++) {
     const level_mover& p = movep[i];
     int left = std::min(p.x, p.x_end), right = std::max(p.x, p.x_end) + p.w;
     int top = std::min(p.y, p.y_end), bottom = std::max(p.y, p.y_end);
     int feet = player_y + height;
     bool beside = player_x + weight >= left - 48 && player_x <= right + 48;
-    if (beside && bottom >= feet - 125 && top <= feet) return true;
-  }
-  return false;
-}
-
-// The longest journey out and back of a platform near the hero.
-int longest_journey() {
-  int most = 0;
-  for (int i = 1; i <= movacc; i++) {
-    const level_mover& p = movep[i];
+    if (!beside || bottom < feet - 125 || top > feet) continue;
     int across = p.speed > 0 ? std::abs(p.x_end - p.x) / p.speed : 0;
     most = std::max(most, 2 * (across + std::abs(p.y_end - p.y)) + 4);
   }
@@ -228,6 +221,15 @@ long straight_ticks(int x, int y, int w, int h) {
 struct place {
   int x, y;
 };
+
+constexpr int may_come_into_its_way = 32;
+
+// Whether the laser flies at the monster's height towards it.
+bool heads_for(const laser_shot& s, const level_mover& m) {
+  bool level = s.y < m.y + m.h && m.y < s.y + laser_h;
+  bool towards = s.dir == 1 ? m.x + m.w > s.x : m.x < s.x + laser_w;
+  return level && towards;
+}
 
 // The monsters carry their place in the file where monsters keep nothing.
 int file_index(const level_mover& m) { return m.x_end; }
@@ -376,25 +378,37 @@ class stepper {
   // each flies at its height towards it.
   static int damage_on_the_way(const level_mover& m) {
     int hp = 0;
-    for (int i = 1; i <= nrlaser; i++) {
-      const laser_shot& s = laser[i];
-      bool level = s.y < m.y + m.h && m.y < s.y + laser_h;
-      bool towards = s.dir == 1 ? m.x + m.w > s.x : m.x < s.x + laser_w;
-      if (level && towards) hp += laser_damage;
-    }
+    for (int i = 1; i <= nrlaser; i++)
+      if (heads_for(laser[i], m)) hp += laser_damage;
     return hp;
   }
 };
 
+// Whether any counted monster is ahead of the laser, at its height or near
+// enough to it to fly or climb into its way.
+bool heads_for_one_that_must_die(const laser_shot& s) {
+  for (int i = 1; i <= monacc; i++) {
+    level_mover m = monster[i];
+    if (!monster_rule_of(m.kind).must_die || m.hp <= 0) continue;
+    m.y -= may_come_into_its_way;
+    m.h += 2 * may_come_into_its_way;
+    if (heads_for(s, m)) return true;
+  }
+  return false;
+}
+
 // Whether the monsters still to kill need more shots than the electricity
-// he carries and the cells still to take can give (a mystery at its best).
-bool short_of_shots() {
+// he carries, the lasers on their way to them and the cells still to take
+// can give (a mystery at its best).
+bool short_of_shots(bool misses_spent) {
   int need = 0;
   for (int i = 1; i <= monacc; i++)
     if (monster_rule_of(monster[i].kind).must_die && monster[i].hp > 0)
       need += (monster[i].hp + laser_damage - 1) / laser_damage;
   if (need == 0) return false;
-  for (int i = 1; i <= nrlaser; i++) need--;
+  // A shot that will miss is spent as surely as one that was never fired.
+  for (int i = 1; i <= nrlaser; i++)
+    if (!misses_spent || heads_for_one_that_must_die(laser[i])) need--;
   int have = electricity;
   for (int i = 1; i <= pwuacc; i++) {
     const powerup_rule& rule = powerup_rule_of(powerup[i].kind);
@@ -402,6 +416,15 @@ bool short_of_shots() {
   }
   return need > have;
 }
+
+// How one try of the search goes: the guide's order alone, or new places
+// first; and whether a shot flying where no monster that must die is counts
+// as spent at once (which cuts off a wasted shot at once, but also a shot
+// at a monster about to come into its way).
+struct search_way {
+  bool new_places_first;
+  bool misses_spent;
+};
 
 // The search is greedy: the guide alone orders it, and of two states it
 // counts alike, the one reached in fewer ticks goes first.
@@ -412,7 +435,7 @@ constexpr long weight_of_guide = 1000;
 enum class progress_found { yes, not_in_budget, nowhere };
 
 progress_found search_progress(const std::vector<move>& moves, const stepper& guide,
-                               const target& aim, bool new_places_first,
+                               const target& aim, const search_way& how,
                                steady::time_point deadline, long max_bytes,
                                search_result& result, std::vector<tick_command>& path) {
   std::vector<node> nodes;
@@ -458,11 +481,38 @@ progress_found search_progress(const std::vector<move>& moves, const stepper& gu
     const int riding = ridden_platform();
     const bool near = movacc > 0 && near_a_platform();
     const bool may_wait = near && (riding || on_a_block());
-    // Each place beside a lift is tried for boarding once: the waits cover
-    // every place of the lift whatever it was when he came.
-    const bool may_board = may_wait && !riding && beside_a_lift() &&
-                           boarded_from.insert(static_cast<uint64_t>(player_x) << 32 | static_cast<uint32_t>(player_y)).second;
-    const int journey = may_board ? longest_journey() : 0;
+    // Each stretch of 16 pixels beside a lift is tried for boarding once:
+    // the waits cover every place of the lift whatever it was when he came.
+    const int journey = may_wait && !riding ? journey_beside() : 0;
+    const bool may_board = journey > 0 &&
+                           boarded_from.insert(static_cast<uint64_t>(player_x / 16) << 32 | static_cast<uint32_t>(player_y)).second;
+    // The idle ticks before the moves that wait are run once for all of
+    // them: the moves come in order of their waits, and each longer wait
+    // goes on from the last.
+    std::vector<unsigned char> idle(store.begin() + nodes[at].at,
+                                    store.begin() + nodes[at].at + play_state_size());
+    int idle_ticks = 0;
+    bool idle_dead = false, idle_done = false;
+    auto wait_idle = [&](int ticks) {
+      if (ticks < idle_ticks) {
+        restore_play_state(store.data() + nodes[at].at);
+        idle_ticks = 0;
+        idle_dead = idle_done = false;
+      } else {
+        restore_play_state(idle.data());
+      }
+      if (idle_ticks == ticks || idle_dead || idle_done) return;
+      while (idle_ticks < ticks && !idle_dead && !idle_done) {
+        play_tick(tick_command{});
+        play_step(nullptr);
+        di = 0;
+        idle_ticks++;
+        idle_dead = health <= 0;
+        idle_done = !idle_dead && guide.done(aim);
+      }
+      idle.resize(play_state_size());
+      save_play_state(idle.data());
+    };
     for (size_t m = 0; m < moves.size() && !reached; m++) {
       const move& mv = moves[m];
       // Shots only at the monster hunted, as many as it needs, standing where
@@ -480,11 +530,15 @@ progress_found search_progress(const std::vector<move>& moves, const stepper& gu
       bool dead = false, done = false;
       const int way = riding ? movep[riding].dir * 2 + movep[riding].dir_y : 0;
       const int wait_for = mv.boards ? board_wait : mv.wait;
-      // The wait: idle ticks, on a ride until the platform turns.
-      while (!dead && !done && (wait_for == until_it_turns
-                                    ? waited < longest_wait && ridden_platform() == riding &&
-                                          movep[riding].dir * 2 + movep[riding].dir_y == way
-                                    : waited < wait_for)) {
+      if (wait_for > 0) {
+        wait_idle(wait_for);
+        ran = waited = idle_ticks;
+        dead = idle_dead;
+        done = idle_done;
+      }
+      // On a ride, the wait runs until the platform turns.
+      while (!dead && !done && wait_for == until_it_turns && waited < longest_wait &&
+             ridden_platform() == riding && movep[riding].dir * 2 + movep[riding].dir_y == way) {
         play_tick(tick_command{});
         play_step(nullptr);
         ran++;
@@ -506,7 +560,7 @@ progress_found search_progress(const std::vector<move>& moves, const stepper& gu
       if (mv.boards && !done && !ridden_platform()) continue;
       // A state that can no longer pay for the shots it needs is as good as
       // dead.
-      dead = dead || short_of_shots();
+      dead = dead || short_of_shots(how.misses_spent);
       if (done && !guide.all_within_reach()) continue;
       if (dead || (!done && !seen.insert(state_key()).second)) continue;
       nodes.push_back(node{at, static_cast<uint8_t>(m), static_cast<uint16_t>(waited),
@@ -524,7 +578,7 @@ progress_found search_progress(const std::vector<move>& moves, const stepper& gu
       int jump_class = jump_counter == 0 ? 0 : jump_counter <= 25 ? 1 + jump_counter / 8 : 5;
       uint64_t cell = static_cast<uint64_t>((player_x / 8) & 0xFFFF) << 32 |
                       static_cast<uint64_t>((player_y / 8) & 0xFFFF) << 16 | jump_class;
-      if (new_places_first && !new_places.insert(cell).second) h += 100000;
+      if (how.new_places_first && !new_places.insert(cell).second) h += 100000;
       open.push({static_cast<long>(nodes[fresh].g) + weight_of_guide * h, h, fresh});
       }
     }
@@ -542,7 +596,7 @@ progress_found search_progress(const std::vector<move>& moves, const stepper& gu
 // Each step of progress is kept with what was tried from it; when nothing
 // more can be found from the last one, it is given up for the next try from
 // the one before.
-bool search_steps(const std::vector<move>& moves, const stepper& guide, bool new_places_first,
+bool search_steps(const std::vector<move>& moves, const stepper& guide, const search_way& way,
                   steady::time_point deadline, long max_bytes, search_result& result) {
   struct kept_step {
     std::vector<unsigned char> state;
@@ -571,7 +625,7 @@ bool search_steps(const std::vector<move>& moves, const stepper& guide, bool new
     last.untried.erase(last.untried.begin());
     restore_play_state(last.state.data());
     std::vector<tick_command> run = last.run;
-    progress_found found = search_progress(moves, guide, aim, new_places_first, deadline, max_bytes / 4, result, run);
+    progress_found found = search_progress(moves, guide, aim, way, deadline, max_bytes / 4, result, run);
     // Where no move leads anywhere new, no other aim will either: whatever he
     // took on the way there left him unable to go on.
     if (found == progress_found::nowhere && aim.kind != target::monster_kind) last.untried.clear();
@@ -601,14 +655,16 @@ search_result search_run(const search_goal& goal, double seconds, long max_bytes
   stepper guide(goal, powerups);
 
   search_result result;
-  // Two tries, each with its share of the time: the guide's order alone,
-  // which finds short runs; then, where that fails, new places before old
-  // ones, which crosses the guide's plateaus at the cost of longer runs.
-  for (bool new_places_first : {false, true}) {
-    steady::time_point end =
-        new_places_first ? deadline : steady::now() + (deadline - steady::now()) * 2 / 5;
+  // Three tries, each with its share of what time is left: the guide's
+  // order alone, which finds short runs; then, where that fails, new places
+  // before old ones, which crosses the guide's plateaus at the cost of
+  // longer runs, first with missed shots spent at once and then not.
+  const search_way ways[] = {{false, false}, {true, true}, {true, false}};
+  const int shares[] = {30, 50, 100};
+  for (int k = 0; k < 3; k++) {
+    steady::time_point end = steady::now() + (deadline - steady::now()) * shares[k] / 100;
     restore_play_state(root.data());
-    if (search_steps(moves, guide, new_places_first, end, max_bytes, result)) break;
+    if (search_steps(moves, guide, ways[k], end, max_bytes, result)) break;
   }
   keep_leaving_pictures = false;
   restore_play_state(root.data());
