@@ -25,9 +25,14 @@ namespace {
 
 using steady = std::chrono::steady_clock;
 
-// Bounds that keep the whole prover within a gigabyte: the guide's reach
-// with its distances, the search's states, or the exact reach alone.
-constexpr long guide_states_most = 3000000;
+// Bounds that keep the whole prover within a gigabyte: the exact reach
+// alone, then the guide's reach with its distances and the search's states.
+// A guide state takes about 100 bytes, and 2 more for each target's
+// distance.
+constexpr long guide_bytes_most = 300L << 20;
+long guide_states_most(size_t targets) {
+  return std::min(3000000L, guide_bytes_most / (100 + 2 * static_cast<long>(targets)));
+}
 constexpr long exact_states_most = 8000000;
 constexpr long search_bytes_most = 700L << 20;
 constexpr int traps_told_most = 10;
@@ -219,8 +224,9 @@ proof prove_level(const char* path, double seconds) {
   start_level_search(level, map);
   const int first_powerups = pwuacc, first_counted = monsters;
   if (p.outcome != verdict::not_finishable) {
-    reach_result guide = reach_everywhere(reach_mode::guide, guide_states_most, seconds / 4);
-    distance_field d = measure_distances(guide, level_targets());
+    const std::vector<target_box> targets = level_targets();
+    reach_result guide = reach_everywhere(reach_mode::guide, guide_states_most(targets.size()), seconds / 4);
+    distance_field d = measure_distances(guide, targets);
     if (!everywhere) keep_reached(guide, p);
     p.states += static_cast<long>(guide.states.size());
     search_goal goal{pwuacc, [&](int x, int y, int j, int t) { return ticks_to(d, x, y, j, t); },
