@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Builds the unit tests and the level makers' tools with AddressSanitizer and
-# UBSan in build-san/, reading the normal build's content tree, and runs them
-# (the end-to-end tests drive the real game and are left out). Any report
-# fails the run: the first one stops the run it happened in. -O1 with line
-# tables only compiles in half the time of -O2 -g and still names the lines
-# of a report.
+# Builds the unit tests, the level makers' tools and the prover's tests with
+# AddressSanitizer and UBSan in build-san/, reading the normal build's content
+# tree, and runs them (the end-to-end tests drive the real game and are left
+# out). Any report fails the run: the first one stops the run it happened in.
+# -O1 with line tables only compiles in half the time of -O2 -g and still
+# names the lines of a report.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -17,7 +17,8 @@ sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-fra
   cmake -S . -B build-san -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS="$sanitizers" \
     -DCONTENT_FROM="$root/build/content" &&
-    cmake --build build-san -j2 --target voltrunner_tests level_checker level_picture
+    cmake --build build-san -j2 --target voltrunner_tests level_checker level_picture level_prover \
+      prover_tests
 } > build-san.log 2>&1 || { tail -50 build-san.log; echo "sanitized build failed" >&2; exit 1; }
 
 export ASAN_OPTIONS=halt_on_error=1
@@ -40,6 +41,12 @@ for shard in 0 1; do
   fi
 done
 [ $failed -eq 0 ] && echo "Unit tests under the sanitizers: passed"
-# The level makers' tools, under the sanitizers with leaks checked too.
+# The level makers' tools and the prover's small levels, under the
+# sanitizers with leaks checked too.
 (cd build-san && ctest --output-on-failure -j2 -R '^level_checker') || failed=1
+build-san/tests/prover_tests --gtest_brief=1 > build-san/prover-tests.log 2>&1 || failed=1
+if grep -qE 'FAILED|ERROR: |runtime error' build-san/prover-tests.log; then
+  cat build-san/prover-tests.log
+  failed=1
+fi
 exit $failed

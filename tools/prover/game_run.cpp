@@ -12,6 +12,7 @@
 #include "shell/play_loop.h"
 #include "shell/program.h"
 #include "shell/transitions.h"
+#include "world/level_release.h"
 #include "world/random.h"
 #include "world/records.h"
 
@@ -23,6 +24,8 @@ int campaign_level_of(const char* path) {
   return gameop.level_count + 1;
 }
 
+void forget_level() { release_level_pictures(); }
+
 void read_game_files() {
   folders.no_player_folder = true;
   folders.no_pictures_folder = true;
@@ -30,6 +33,7 @@ void read_game_files() {
 }
 
 void fresh_run_start(int level) {
+  forget_level();
   folders.no_player_folder = true;
   musicon = soundon = 0;
   gameop.current_level = level;

@@ -18,9 +18,16 @@ int campaign_level_of(const char* path);
 // and writes none of a player's files, and none in the content folder.
 void read_game_files();
 
+// Lets go of the pictures and music of the level the world holds, which
+// every run loads anew. The blocks' and illusions' own pictures are let go
+// when a run paints its map (a level read but never played must let go of
+// them itself).
+void forget_level();
+
 // What the game is set to at the start of every run the prover makes or
-// checks: a fresh game at `level`, full health, no charge carried in, the
-// random numbers and the clocks from their start, and no player's files.
+// checks: a fresh game at `level` (the last level's pictures let go), full
+// health, no charge carried in, the random numbers and the clocks from their
+// start, and no player's files.
 void fresh_run_start(int level);
 
 // The pass of a replay in which the level's first tick runs, after its

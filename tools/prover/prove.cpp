@@ -17,6 +17,7 @@
 #include "search.h"
 #include "shell/play_loop.h"
 #include "world/level_file.h"
+#include "world/level_release.h"
 #include "world/level_plan.h"
 #include "world/records.h"
 #include "world/rules.h"
@@ -168,6 +169,9 @@ proof prove_level(const char* path, double seconds) {
       p.lines.push_back(f.file && !read ? f.error : !f.file ? format("%s: could not open it", path) : error);
       return p;
     }
+    // Only read to be checked: the runs read it again.
+    forget_level();
+    release_static_pictures();
   }
   const int level = campaign_level_of(path);
   if (level == 0) {
@@ -256,5 +260,6 @@ proof prove_level(const char* path, double seconds) {
                      p.states, seconds - seconds_left(deadline), exact_states, exact_seconds,
                      everywhere ? "every place" : "cut short", found.states);
   destroy_bitmap(map);
+  forget_level();
   return p;
 }
