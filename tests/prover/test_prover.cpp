@@ -139,6 +139,17 @@ const verdict_case verdict_cases[] = {
      verdict::finishable,
      {},
      0},
+    // A ledge out of a jump's reach, and a lift up to it that must be
+    // waited for.
+    {"LiftUpToALedge",
+     with([](level_parts& p) {
+       p.blocks.push_back("480 224 128 16");
+       p.platforms = {"384 224 96 16 384 400 0 1"};
+       p.finish = "560 208";
+     }),
+     verdict::finishable,
+     {},
+     0},
     // A wall that is only a picture: the way on runs through it.
     {"WayThroughAWallThatIsAPicture",
      with([](level_parts& p) {
@@ -201,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(SmallLevels, ProverVerdict, testing::ValuesIn(verdict_c
 // The trap's run leads into the pit: played from a fresh start, the hero
 // ends at the place the warning names, below the ground he started on.
 TEST_F(Prover, TrapRunLeadsToThePlaceItNames) {
-  level_parts pit = verdict_cases[6].level;
+  level_parts pit = verdict_cases[7].level;
   std::string path = write_level(pit);
   proof p = prove_level(path.c_str(), 30);
   ASSERT_EQ(p.traps.size(), 1u);

@@ -150,7 +150,7 @@ reach_result reach_everywhere(reach_mode mode, long max_states, double seconds) 
 
   reach_result r;
   r.phases = phases;
-  // The guide's moves are held for two ticks, as the search's are.
+  // The guide's moves are held for a few ticks: it looks for ways, not runs.
   r.hold = mode == reach_mode::guide ? 4 : 1;
   std::map<std::vector<int>, uint32_t> place_index;
   auto place_of = [&](const std::vector<int>& p) {

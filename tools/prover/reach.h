@@ -9,7 +9,7 @@
 // - guide: they do not, and near a platform's way every input is tried with
 //   the platforms at each of a few places along their ways: not every
 //   state, nor only real ones, but the ways across that platforms open, as
-//   a guide for the search; its inputs are held for two ticks.
+//   a guide for the search; its inputs are held for four ticks.
 #pragma once
 #include <cstdint>
 #include <vector>

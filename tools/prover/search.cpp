@@ -286,8 +286,6 @@ class stepper {
     return d >= 0 ? d : straight_ticks(finish.x, finish.y, finish_w, finish_h);
   }
 
-  // The shots that would kill monster `index` of the file, past those in
-  // flight towards it, up to a longest volley.
   // Whether the monster is where a shot from here, standing or at the top
   // of a jump, could meet it, with no block between.
   static bool within_a_shot(int index) {
@@ -303,6 +301,8 @@ class stepper {
       if (!solid_at(from, line - up, to - from, laser_h, 0)) return true;
     return false;
   }
+  // The shots that would kill monster `index` of the file, past those in
+  // flight towards it, up to a longest volley.
   static int shots_needed(int index) {
     const level_mover* m = live_monster(index);
     if (!m) return 0;
@@ -524,62 +524,62 @@ progress_found search_progress(const std::vector<move>& moves, const stepper& gu
       if (mv.boards && !may_board) continue;
       for (int board_wait = 0; board_wait <= (mv.boards ? journey : 0) && !reached;
            board_wait += board_wait_step) {
-      restore_play_state(store.data() + nodes[at].at);
-      if (mv.fires() && (electricity == 0 || monacc == 0)) continue;
-      int ran = 0, waited = 0;
-      bool dead = false, done = false;
-      const int way = riding ? movep[riding].dir * 2 + movep[riding].dir_y : 0;
-      const int wait_for = mv.boards ? board_wait : mv.wait;
-      if (wait_for > 0) {
-        wait_idle(wait_for);
-        ran = waited = idle_ticks;
-        dead = idle_dead;
-        done = idle_done;
-      }
-      // On a ride, the wait runs until the platform turns.
-      while (!dead && !done && wait_for == until_it_turns && waited < longest_wait &&
-             ridden_platform() == riding && movep[riding].dir * 2 + movep[riding].dir_y == way) {
-        play_tick(tick_command{});
-        play_step(nullptr);
-        ran++;
-        waited++;
-        di = 0;
-        dead = health <= 0;
-        done = !dead && guide.done(aim);
-      }
-      bool landed = false;
-      for (size_t t = 0; t < mv.ticks.size() && !dead && !done && !landed; t++) {
-        play_tick(mv.ticks[t]);
-        play_step(nullptr);
-        ran++;
-        di = 0;  // the run's player turns the dialogue's pages
-        dead = health <= 0;
-        done = !dead && guide.done(aim);
-        landed = mv.boards && t > 0 && jump_counter == 0;
-      }
-      if (mv.boards && !done && !ridden_platform()) continue;
-      // A state that can no longer pay for the shots it needs is as good as
-      // dead.
-      dead = dead || short_of_shots(how.misses_spent);
-      if (done && !guide.all_within_reach()) continue;
-      if (dead || (!done && !seen.insert(state_key()).second)) continue;
-      nodes.push_back(node{at, static_cast<uint8_t>(m), static_cast<uint16_t>(waited),
-                           static_cast<uint16_t>(ran), nodes[at].g + ran, not_kept});
-      uint32_t fresh = static_cast<uint32_t>(nodes.size() - 1);
-      if (done) {
-        store_state(nodes[fresh]);
-        reached = fresh;
-        break;
-      }
-      long h = guide.estimate(aim);
-      // A state in a square of the level, and in a jump, that no state
-      // before it reached in this search goes first: a plateau of the guide
-      // is crossed by new places before old ones are tried again.
-      int jump_class = jump_counter == 0 ? 0 : jump_counter <= 25 ? 1 + jump_counter / 8 : 5;
-      uint64_t cell = static_cast<uint64_t>((player_x / 8) & 0xFFFF) << 32 |
-                      static_cast<uint64_t>((player_y / 8) & 0xFFFF) << 16 | jump_class;
-      if (how.new_places_first && !new_places.insert(cell).second) h += 100000;
-      open.push({static_cast<long>(nodes[fresh].g) + weight_of_guide * h, h, fresh});
+        restore_play_state(store.data() + nodes[at].at);
+        if (mv.fires() && (electricity == 0 || monacc == 0)) continue;
+        int ran = 0, waited = 0;
+        bool dead = false, done = false;
+        const int way = riding ? movep[riding].dir * 2 + movep[riding].dir_y : 0;
+        const int wait_for = mv.boards ? board_wait : mv.wait;
+        if (wait_for > 0) {
+          wait_idle(wait_for);
+          ran = waited = idle_ticks;
+          dead = idle_dead;
+          done = idle_done;
+        }
+        // On a ride, the wait runs until the platform turns.
+        while (!dead && !done && wait_for == until_it_turns && waited < longest_wait &&
+               ridden_platform() == riding && movep[riding].dir * 2 + movep[riding].dir_y == way) {
+          play_tick(tick_command{});
+          play_step(nullptr);
+          ran++;
+          waited++;
+          di = 0;
+          dead = health <= 0;
+          done = !dead && guide.done(aim);
+        }
+        bool landed = false;
+        for (size_t t = 0; t < mv.ticks.size() && !dead && !done && !landed; t++) {
+          play_tick(mv.ticks[t]);
+          play_step(nullptr);
+          ran++;
+          di = 0;  // the run's player turns the dialogue's pages
+          dead = health <= 0;
+          done = !dead && guide.done(aim);
+          landed = mv.boards && t > 0 && jump_counter == 0;
+        }
+        if (mv.boards && !done && !ridden_platform()) continue;
+        // A state that can no longer pay for the shots it needs is as good as
+        // dead.
+        dead = dead || short_of_shots(how.misses_spent);
+        if (done && !guide.all_within_reach()) continue;
+        if (dead || (!done && !seen.insert(state_key()).second)) continue;
+        nodes.push_back(node{at, static_cast<uint8_t>(m), static_cast<uint16_t>(waited),
+                             static_cast<uint16_t>(ran), nodes[at].g + ran, not_kept});
+        uint32_t fresh = static_cast<uint32_t>(nodes.size() - 1);
+        if (done) {
+          store_state(nodes[fresh]);
+          reached = fresh;
+          break;
+        }
+        long h = guide.estimate(aim);
+        // A state in a square of the level, and in a jump, that no state
+        // before it reached in this search goes first: a plateau of the guide
+        // is crossed by new places before old ones are tried again.
+        int jump_class = jump_counter == 0 ? 0 : jump_counter <= 25 ? 1 + jump_counter / 8 : 5;
+        uint64_t cell = static_cast<uint64_t>((player_x / 8) & 0xFFFF) << 32 |
+                        static_cast<uint64_t>((player_y / 8) & 0xFFFF) << 16 | jump_class;
+        if (how.new_places_first && !new_places.insert(cell).second) h += 100000;
+        open.push({static_cast<long>(nodes[fresh].g) + weight_of_guide * h, h, fresh});
       }
     }
   }
